@@ -10,6 +10,7 @@ enum class MessageType : std::uint16_t {
     ACCOUNT_HEARTBEAT = 10002,
 
     MAP_ENTER = 12001,
+    MAP_SCENE_DATA = 12002,
     MAP_USER_ADD = 12003,
     MAP_USER_REMOVE = 12004,
     MAP_MONSTER_INFO_UPDATE = 12005,
@@ -42,7 +43,6 @@ enum class MessageType : std::uint16_t {
     DATISKILL = 13205,
 
     USER_FLY = 14060,
-    ESCORT_START = 14800,
     ESCORT_UPDATE = 14801,
     ESCORT_SUBMIT = 14802,
 
