@@ -1,0 +1,30 @@
+// Decoded pictures. Nothing here touches the renderer, so any thread may use it.
+#pragma once
+
+#include "base/Bytes.h"
+
+#include <optional>
+
+namespace nuvo {
+
+/// The longest side of a picture, in pixels.
+inline constexpr int MAX_IMAGE_SIDE = 4096;
+
+struct Image {
+    int width = 0;
+    int height = 0;
+    /// 0xAARRGGBB with straight alpha, row by row from the top.
+    std::vector<std::uint32_t> pixels;
+    /// No pixel lets anything through, so the picture needs no blending.
+    bool opaque = false;
+
+    std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+};
+
+/// Decodes a PNG or a JPEG. None for anything else, for a corrupt file and for a picture that is too large.
+std::optional<Image> decodeImage(std::span<const std::uint8_t> bytes);
+
+/// Answers whether the file was written.
+bool savePng(const Image& image, const std::string& file);
+
+} // namespace nuvo
