@@ -1,0 +1,106 @@
+#include "native/AssetsUpdateMgr.h"
+
+#include "base/Log.h"
+#include "native/Http.h"
+#include "native/Package.h"
+#include "native/WorkerPool.h"
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+namespace nuvo {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::optional<UpdateError> downloadFile(const std::string& address, const fs::path& destination,
+                                        std::function<bool(int)> progress)
+{
+    // The kept file's name is only ever given to a complete download.
+    const fs::path partial = destination.string() + ".part";
+    std::error_code error;
+    fs::create_directories(destination.parent_path(), error);
+    std::ofstream file(partial, std::ios::binary);
+
+    const auto write = [&file](std::span<const std::uint8_t> bytes) {
+        return file.write(reinterpret_cast<const char*>(bytes.data()), std::ssize(bytes)).good();
+    };
+    const bool fetched = file && httpGet(address, {write, std::move(progress)});
+    file.close();
+    if (fetched && file) {
+        fs::rename(partial, destination, error);
+        if (!error)
+            return std::nullopt;
+    }
+
+    fs::remove(partial, error);
+    if (file && !fetched)
+        return UpdateError::network;
+    logLine("Cannot write ", destination.string());
+    return UpdateError::createFile;
+}
+
+} // namespace
+
+AssetsUpdateMgr::AssetsUpdateMgr(WorkerPool& workers, Callbacks callbacks)
+    : _workers(workers)
+    , _callbacks(std::move(callbacks))
+{
+}
+
+void AssetsUpdateMgr::download(const std::string& address)
+{
+    reportLater(UpdateStatus::allStarted);
+    reportLater(UpdateStatus::fileStarted);
+
+    auto progress = [&workers = _workers, self = Weak(this), last = -1](int percent) mutable {
+        if (std::exchange(last, percent) != percent) {
+            workers.post([self, percent] {
+                if (self)
+                    self->_callbacks.progress(percent);
+            });
+        }
+        return !workers.isStopping();
+    };
+    _workers.run([address, file = getKeptFile(), progress] { return downloadFile(address, file, progress); },
+                 bindWeak(this, [](AssetsUpdateMgr& self, std::optional<UpdateError> error) {
+                     if (error) {
+                         self._callbacks.error(*error);
+                     } else {
+                         self.reportLater(UpdateStatus::allDone);
+                         self.reportLater(UpdateStatus::fileDone);
+                     }
+                 }));
+}
+
+void AssetsUpdateMgr::uncompress()
+{
+    reportLater(UpdateStatus::uncompressStarted);
+    _workers.run([file = getKeptFile(), folder = _uncompressFilePath] { return installPackage(file, folder); },
+                 bindWeak(this, [](AssetsUpdateMgr& self, bool installed) {
+                     if (installed)
+                         self._callbacks.success(UpdateStatus::uncompressDone);
+                     else
+                         self._callbacks.error(UpdateError::uncompress);
+                 }));
+}
+
+void AssetsUpdateMgr::removeDownloadPacket()
+{
+    std::error_code ignored;
+    fs::remove(getKeptFile(), ignored);
+}
+
+std::string AssetsUpdateMgr::getKeptFile() const
+{
+    return fs::path(_writablePath) / _tempZipFile;
+}
+
+void AssetsUpdateMgr::reportLater(UpdateStatus status)
+{
+    _workers.post(bindWeak(this, [status](AssetsUpdateMgr& self) { self._callbacks.success(status); }));
+}
+
+} // namespace nuvo

@@ -1,0 +1,98 @@
+#include "native/LoaderManager.h"
+
+#include "base/Log.h"
+#include "engine/Image.h"
+#include "engine/TextureCache.h"
+#include "native/Http.h"
+#include "native/ResourceFiles.h"
+#include "native/WorkerPool.h"
+
+namespace nuvo {
+
+namespace {
+
+/// Far beyond any catalogue or login reply.
+constexpr std::size_t MAX_REMOTE_TEXT = 4 * 1024 * 1024;
+
+LoaderResult fetch(const std::string& address, const WorkerPool& workers)
+{
+    auto body = std::make_shared<Bytes>();
+    const auto write = [&body](std::span<const std::uint8_t> bytes) {
+        body->insert(body->end(), bytes.begin(), bytes.end());
+        return body->size() <= MAX_REMOTE_TEXT;
+    };
+    const auto progress = [&workers](int) { return !workers.isStopping(); };
+    return httpGet(address, {write, progress}) ? LoaderResult(body) : LoaderResult();
+}
+
+LoaderResult readFile(const ResourceFiles& files, const std::string& path)
+{
+    if (auto bytes = files.read(path))
+        return LoaderResult(std::make_shared<Bytes>(std::move(*bytes)));
+    logLine("Cannot read the file ", path);
+    return {};
+}
+
+std::optional<Image> readImage(const ResourceFiles& files, const std::string& path)
+{
+    const auto bytes = files.read(path);
+    auto image = bytes ? decodeImage(*bytes) : std::nullopt;
+    if (!image)
+        logLine("The image ", path, bytes ? " is corrupt" : " is missing");
+    return image;
+}
+
+} // namespace
+
+LoaderManager::LoaderManager(WorkerPool& workers, const ResourceFiles& files, TextureCache& textures)
+    : _workers(workers)
+    , _files(files)
+    , _textures(textures)
+{
+}
+
+void LoaderManager::getRemote(const std::string& address, Callback callback)
+{
+    _workers.run([address, &workers = _workers] { return fetch(address, workers); }, std::move(callback));
+}
+
+void LoaderManager::getPic(const std::string& path, Action callback)
+{
+    if (_textures.find(path)) {
+        _workers.post(std::move(callback));
+        return;
+    }
+    _workers.run([path, &files = _files] { return readImage(files, path); },
+                 bindWeak(this, [path, callback](LoaderManager& self, const std::optional<Image>& image) {
+                     if (image)
+                         self._textures.add(path, *image);
+                     callback();
+                 }));
+}
+
+void LoaderManager::getBinary(const std::string& path, Callback completion)
+{
+    HeldFile& held = _heldFiles[path];
+    ++held.quoteCount;
+    if (held.contents.ok()) {
+        _workers.post([completion = std::move(completion), contents = held.contents] { completion(contents); });
+        return;
+    }
+    _workers.run([path, &files = _files] { return readFile(files, path); },
+                 bindWeak(this, &LoaderManager::binaryLoaded, path, std::move(completion)));
+}
+
+void LoaderManager::removeAQuote(const std::string& path)
+{
+    if (const auto held = _heldFiles.find(path); held != _heldFiles.end() && --held->second.quoteCount == 0)
+        _heldFiles.erase(held);
+}
+
+void LoaderManager::binaryLoaded(const std::string& path, const Callback& completion, const LoaderResult& result)
+{
+    if (const auto held = _heldFiles.find(path); held != _heldFiles.end())
+        held->second.contents = result;
+    completion(result);
+}
+
+} // namespace nuvo
