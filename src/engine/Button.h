@@ -1,11 +1,10 @@
 // A picture with a title that answers taps.
 #pragma once
 
+#include "engine/Label.h"
 #include "engine/Sprite.h"
 
 namespace nuvo {
-
-class Label;
 
 /// The image view's own picture is that of the normal state.
 class Button : public ImageView {
@@ -27,11 +26,12 @@ public:
     void setEnabled(bool enabled);
 
 protected:
+    void onDispose() override;
     void draw(Canvas& canvas, const Pen& pen) override;
     void onTouch(const Touch& touch) override;
 
 private:
-    Label& _title;
+    Label _title;
     FrameHandle _pressedFrame;
     Action _clickHandler;
     bool _enabled = true;

@@ -44,8 +44,6 @@ private:
         std::function<void(const KeyEvent&)> callback;
     };
 
-    bool isUnder(const Node& node, Point location) const;
-
     Renderer& _renderer;
     Size _winSize;
     Owned<Node> _scene;

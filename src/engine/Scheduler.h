@@ -15,7 +15,7 @@ struct ActionStep {
     static ActionStep call(Action action) { return {0, std::nullopt, std::move(action)}; }
 
     double seconds;
-    std::optional<int> opacity;
+    std::optional<double> opacity;
     Action completion;
 };
 

@@ -14,10 +14,11 @@ public:
     Node& getInnerContainer() { return _inner; }
 
 protected:
+    void onDispose() override;
     void onTouch(const Touch& touch) override;
 
 private:
-    Node& _inner;
+    Node _inner;
     Point _lastTouch;
 };
 

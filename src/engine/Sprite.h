@@ -30,10 +30,8 @@ public:
 protected:
     void onDispose() override;
     void draw(Canvas& canvas, const Pen& pen) override;
-    /// Draws another frame in the way of this node's own.
-    void drawFrame(Canvas& canvas, const Pen& pen, const SpriteFrame& frame) const;
-
-    const std::optional<Rect>& getCapInsets() const { return _capInsets; }
+    /// Draws a frame in the way of this node's own, up to a share of its width.
+    void drawFrame(Canvas& canvas, const Pen& pen, const SpriteFrame& frame, double share = 1) const;
 
 private:
     FrameHandle _frame;
