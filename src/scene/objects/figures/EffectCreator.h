@@ -1,0 +1,24 @@
+// Makes the effect of a row of the effect table, whatever its kind.
+#pragma once
+
+#include "scene/objects/figures/SceneEffect.h"
+
+namespace nuvo {
+
+class EffectCreator {
+public:
+    /// Null for an id without a row. An emitter starts at once; a frame effect waits for `play`. Without a scale the
+    /// row's is taken.
+    Owned<SceneEffect> create(int id, Point start, Point end, bool autoDispose, std::optional<double> scale = {}) const;
+    /// One for a view to keep, attach and play.
+    Owned<SceneEffect> create(int id, std::optional<double> scale = {}) const
+    {
+        return create(id, {}, {}, false, scale);
+    }
+
+    /// Plays an effect between two scene points, a frame effect at the second. The layer, by default the effects layer,
+    /// owns it until it ends. Null for an id without a row.
+    SceneEffect* setEffect(int id, Point start, Point end, Node* layer = nullptr) const;
+};
+
+} // namespace nuvo
