@@ -1,6 +1,7 @@
 #include "engine/Button.h"
 
 #include "engine/Canvas.h"
+#include "engine/Engine.h"
 
 namespace nuvo {
 
@@ -64,6 +65,8 @@ void Button::onTouch(const Touch& touch)
     ImageView::onTouch(touch);
     if (touch.phase != TouchPhase::ended || isDisposed())
         return;
+    if (_engine.buttonFeedback)
+        _engine.buttonFeedback();
     // A copy, because the handler may replace itself.
     if (const Action handler = _clickHandler)
         handler();

@@ -30,6 +30,9 @@ public:
     Layouts layouts;
     Scheduler scheduler;
     Director director;
+
+    /// Runs before the handler of any button that is clicked.
+    Action buttonFeedback;
 };
 
 } // namespace nuvo

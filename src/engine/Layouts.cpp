@@ -248,6 +248,8 @@ Owned<Node> Layouts::build(const std::string& name, const TextSource& texts) con
         logLine("layout ", file, " is corrupt: ", builder.fault());
         return makeOwned<Node>();
     }
+    if (root->getName().empty())
+        root->setName(name);
     return root;
 }
 

@@ -52,7 +52,6 @@ public:
 protected:
     FrameHandle findFrame(const std::string& name, TextureKind kind) const;
 
-private:
     Engine& _engine;
 };
 

@@ -40,6 +40,7 @@ public:
 
 private:
     void host(Owned<BasePanel> panel);
+    void keyHandler(const KeyEvent& event);
 
     Weak<BasePanel> _panel;
 };

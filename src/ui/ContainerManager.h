@@ -4,12 +4,21 @@
 #include "data/types/GlobalEventType.h"
 #include "engine/Node.h"
 
+#include <array>
+
 namespace nuvo {
 
 class Alert;
 class BaseProgressBar;
 class LoadingBar;
 class UIClickContainer;
+
+/// Z orders on the tips layer, above all that is added without one.
+namespace TipDepth {
+inline constexpr int loadingVeil = 50;
+inline constexpr int alert = 100;
+inline constexpr int quickTip = 200;
+} // namespace TipDepth
 
 class ContainerManager : public Object {
 public:
@@ -63,6 +72,8 @@ protected:
     void onDispose() override;
 
 private:
+    /// From the bottom up.
+    std::array<Node*, 8> layers();
     void progressComplete();
 
     Weak<Node> _root;

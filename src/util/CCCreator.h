@@ -9,7 +9,7 @@ namespace nuvo {
 
 class CCCreator {
 public:
-    /// Sets `GAME_WIDTH` and `GAME_HEIGHT` of `globalData` to the window's size.
+    /// Sets `GAME_WIDTH` and `GAME_HEIGHT` of `globalData` to the window's size, and gives buttons their sound.
     explicit CCCreator(Engine& engine);
 
     /// Loads the layouts and the UI's sheet from the UI folder.
@@ -30,6 +30,11 @@ public:
     Owned<AtlasLabel> newAtlasLabel(std::string_view digits) const;
     /// The tree of a layout, with its text keys looked up. A missing or corrupt layout gives an empty node.
     Owned<Node> newJsonWidget(const std::string& name) const;
+
+    /// Likewise, with its middle at the middle of the screen.
+    Owned<Node> newCentredWidget(const std::string& name) const;
+    /// A black sheet over all of the screen, which takes every touch.
+    Owned<Node> newScreenCover(int opacity) const;
 
     /// A named part of a layout's tree. When the layout lacks it, that is logged and a hidden stand-in is answered.
     /// `T` is `Node`, `Label`, `ImageView`, `LoadingBar` or `Button`.
