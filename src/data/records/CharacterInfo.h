@@ -100,6 +100,7 @@ public:
 
     /// Takes all of another look but its listeners, and announces nothing.
     void copyFrom(const PlayerCharacterInfo& other);
+    void clear() { copyFrom(PlayerCharacterInfo()); }
 
     const CharacterAnimaInfo& getDefaultAnima() const override;
     /// The height of the figure, with its mount.

@@ -14,6 +14,7 @@ public:
     int getTempTitleId() const { return _tempTitleId; }
     /// Announces `playerInfo_changeTitle`.
     void setTitles(int currentTitleId, int tempTitleId);
+    void clear() { _currentTitleId = _tempTitleId = 0; }
 
 private:
     int _currentTitleId = 0;

@@ -1,6 +1,7 @@
 // Owns the tables and the records, and points `globalData` at them for as long as it lives.
 #pragma once
 
+#include "core/SourceQuote.h"
 #include "data/records/ArenaInfo.h"
 #include "data/records/CopyInfo.h"
 #include "data/records/EscortBeautyInfo.h"
@@ -29,6 +30,8 @@ protected:
     void onDispose() override;
 
 private:
+    void publish(bool available);
+
     AllTemplates _allTemplates;
     SystemDateInfo _systemDateInfo;
     GameSetting _gameSetting;
@@ -42,6 +45,7 @@ private:
     CompanionSkillList _partnerInfo;
     TaskItemList _taskItemList;
     ArenaInfo _arenaInfo;
+    SourceQuote _faceSheet;
 };
 
 } // namespace nuvo

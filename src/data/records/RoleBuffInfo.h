@@ -28,7 +28,7 @@ public:
     double scale = 1;
 
 private:
-    bool has(BuffState state) const { return (_states >> static_cast<unsigned>(state) & 1U) != 0; }
+    bool has(BuffState state) const { return (_states & bitOf(state)) != 0; }
 
     std::vector<int> _buffs;
     unsigned _states = 0;

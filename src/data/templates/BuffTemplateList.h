@@ -7,6 +7,11 @@ namespace nuvo {
 
 enum class BuffState { cantMove = 1, cantAttack, cantUseItem, cantUseSkill, hidden, fear, invincible, semiTransparent };
 
+constexpr unsigned bitOf(BuffState state)
+{
+    return 1U << static_cast<unsigned>(state);
+}
+
 enum class BuffEffectType { none = 0, effect = 1, scale = 3 };
 
 struct BuffStateTemplateInfo {
@@ -14,7 +19,7 @@ struct BuffStateTemplateInfo {
     int key() const { return id; }
 
     int id = 0;
-    /// Bit n stands for the `BuffState` n.
+    /// The `bitOf` each state.
     unsigned states = 0;
     int priority = 0;
     BuffEffectType effectType = BuffEffectType::none;

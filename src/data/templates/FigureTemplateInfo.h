@@ -26,6 +26,8 @@ public:
 
 protected:
     void readFigure(ByteArray& in, const TemplateContext& context);
+    /// From the ones digit of a row's operate type. What the digit 1 means differs by table.
+    static CharacterType decodeCharacterType(int operateType, CharacterType digitOne);
 
 private:
     template <class Row>

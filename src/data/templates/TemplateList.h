@@ -53,7 +53,6 @@ public:
         _places.clear();
     }
 
-protected:
     /// The rows that pass the test, in table order.
     template <class Test>
     std::vector<const Row*> select(Test test) const
@@ -66,6 +65,7 @@ protected:
         return selected;
     }
 
+protected:
     std::vector<Row> _rows;
 
 private:

@@ -24,8 +24,7 @@ public:
     bool mapCellIsAlpha(Point point) const;
 
 private:
-    const SceneMapInfo* getCurrentMap() const;
-    void loadConfigComoplete(int path, ByteArray& data);
+    void loadConfigComoplete(int path, const LoaderResult& result);
     void loadMapComplete(const SceneMapInfo& map);
 
     std::map<int, SceneMapInfo> _mapList;

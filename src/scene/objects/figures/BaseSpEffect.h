@@ -89,7 +89,7 @@ public:
 private:
     Point placePiece(int number) override;
 
-    Size _size;
+    Size _areaSize;
 };
 
 } // namespace nuvo

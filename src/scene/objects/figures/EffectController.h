@@ -5,6 +5,8 @@
 
 namespace nuvo {
 
+class SceneEffect;
+
 class EffectController {
 public:
     /// `move` goes by the node's position, `moveEffect` by the scene point of a `SceneEffect`.
@@ -23,11 +25,12 @@ public:
     bool isPlaying() const { return _playing; }
 
 private:
-    bool isMove() const { return _property == Property::move || _property == Property::moveEffect; }
+    void run(double speed, Action callback);
     void moveHandler(int counts);
     void valueHandler(int counts);
     void finish();
 
+    SceneEffect* getMovedEffect() const;
     Point getPoint() const;
     void setPoint(Point point);
     void setValue(double value);

@@ -1,0 +1,24 @@
+#include "data/records/CopyInfo.h"
+
+#include "data/records/GlobalData.h"
+#include "data/templates/AllTemplates.h"
+
+namespace nuvo {
+
+int CopyInfo::getCopyLeftCount(int copyId) const
+{
+    const CopyTemplateInfo* row = globalData.allTemplates->copyTemplateList.getCopy(copyId);
+    const auto found = _usedCounts.find(copyId);
+    const int used = found != _usedCounts.end() ? std::max(found->second, 0) : 0;
+    return row && row->dayCount > used ? row->dayCount - used : 0;
+}
+
+void CopyInfo::clear()
+{
+    currentCopyId = NO_COPY;
+    copyBZInfo = {};
+    copyShiLianInfo = {};
+    _usedCounts.clear();
+}
+
+} // namespace nuvo
