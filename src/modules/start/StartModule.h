@@ -1,0 +1,44 @@
+// The first module: loads what the game needs of its files, connects to the game server and signs in.
+#pragma once
+
+#include "core/ModuleManager.h"
+
+#include <cstdint>
+#include <string>
+
+namespace nuvo {
+
+class LoaderResult;
+
+class StartModule final : public BaseModule {
+public:
+    static constexpr ModuleType TYPE = ModuleType::startLib;
+
+    /// What the module needs of the start-up.
+    struct Wiring {
+        std::string serverHost;
+        std::uint16_t serverPort = 0;
+        Action clearUpdateView;
+        /// Sees to the extension packs that are missing, and says when the game may go on.
+        std::function<void(const Action& goOn)> updateExtensionPacks;
+    };
+
+    explicit StartModule(Wiring wiring);
+
+    ModuleType getModuleType() const override { return TYPE; }
+    void setup(const std::any& data) override;
+    /// Signs in again.
+    void configure(const std::any& data) override;
+
+private:
+    void loadSources();
+    void textsLoaded(const LoaderResult& result);
+    void templatesLoaded(const LoaderResult& result);
+    void connect();
+    void connectAnswered(bool connected);
+
+    Wiring _wiring;
+    bool _loaded = false;
+};
+
+} // namespace nuvo
