@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
+#include <string>
 
 namespace nuvo::sandbox {
 
@@ -43,7 +45,12 @@ struct Ink {
     constexpr Ink darker(double share) const { return mixed(0x1E1A2A, share); }
 };
 
-constexpr Ink CLEAR;
+/// From "RRGGBB".
+inline Ink toInk(const std::string& digits)
+{
+    return static_cast<std::uint32_t>(std::strtoul(digits.c_str(), nullptr, 16));
+}
+
 constexpr Ink WHITE = 0xFFFFFF;
 constexpr Ink SOOT = 0x2C2530;
 constexpr Ink SHADE = {0x1C2E34, 0.24};

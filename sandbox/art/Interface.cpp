@@ -1,6 +1,7 @@
 #include "base/Text.h"
 #include "sandbox/art/Art.h"
 #include "sandbox/art/Motifs.h"
+#include "sandbox/art/People.h"
 #include "sandbox/art/Sheet.h"
 
 namespace nuvo::sandbox {
@@ -126,6 +127,16 @@ Painter verdict(const std::string& word, Ink ribbon, Ink letters)
     };
 }
 
+Painter portrait(Person person, Ink ground)
+{
+    return [=](Canvas& c) {
+        const auto within = c.inside(disc({}, 36));
+        c.fill(disc({}, 37), ground.lighter(0.7), ground);
+        const auto bust = c.at({-1, 92}, 1.12);
+        paintPerson(c, {}, person);
+    };
+}
+
 std::vector<Picture> sheetPictures()
 {
     std::vector<Picture> pictures = {
@@ -176,6 +187,11 @@ std::vector<Picture> sheetPictures()
         {"icon/ui_npcTaskIcon1.png", 48, 48, taskMark("?", STONE)},
         {"icon/ui_npcTaskIcon2.png", 48, 48, taskMark("!", 0xFFC125)},
         {"icon/ui_npcTaskIcon3.png", 48, 48, taskMark("?", 0xFFC125)},
+        {"headIcons/ZhanHeadIcon.png", 72, 72, portrait(SWORDSMAN, OCHRE)},
+        {"headIcons/FaHeadIcon.png", 72, 72, portrait(MAIDEN, JADE)},
+        {"headIcons/NPCHeadIcon.png", 72, 72, portrait(ELDER, AZURE)},
+        {"headIcons/MonsterHeadIcon.png", 72, 72, portrait(BOAR_DEMON, SLATE)},
+        {"headIcons/BossHeadIcon.png", 72, 72, portrait(BULL_KING, FLAME)},
         {"icon/arenaWin.png", 260, 110, verdict("Victory", CINNABAR, GOLD)},
         {"icon/arenaLose.png", 260, 110, verdict("Defeat", SLATE, STONE)},
     };

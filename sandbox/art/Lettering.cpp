@@ -49,12 +49,6 @@ void writeDigits(Output& out)
     out.write("res/GameUI/font/digits.png", digits.toPng());
 }
 
-/// From "RRGGBB".
-Ink inkOf(const Json& art)
-{
-    return static_cast<std::uint32_t>(std::strtoul(art.at("color").get<std::string>().c_str(), nullptr, 16));
-}
-
 void skillIcon(Canvas& c, const std::string& glyph, Ink ink)
 {
     const auto within = c.inside(disc({}, 34));
@@ -68,9 +62,9 @@ void skillIcon(Canvas& c, const std::string& glyph, Ink ink)
 void writeSkillPictures(Output& out)
 {
     for (const Json& skill : contentTable("skills")) {
-        const std::string file = concat(skill.at("id").get<int>(), ".png");
+        const std::string file = concat(skill.at("templateId").get<int>(), ".png");
         const Json& art = skill.at("art");
-        const auto icon = [&](Canvas& c) { skillIcon(c, art.at("glyph"), inkOf(art)); };
+        const auto icon = [&](Canvas& c) { skillIcon(c, art.at("glyph"), toInk(art.at("color"))); };
         const auto name = [&](Canvas& c) { c.write(skill.at("name"), {}, 23, WHITE, WHITE); };
         out.write("res/image/skill/" + file, Canvas(68, 68, icon).toPng());
         out.write("res/image/skillName/" + file, Canvas(220, 40, name).toPng());
@@ -82,9 +76,8 @@ void writeTitlePictures(Output& out)
     for (const Json& title : contentTable("titles")) {
         if (!title.contains("art"))
             continue;
-        const auto paint = [&](Canvas& c) { banner(c, title.at("name"), inkOf(title.at("art"))); };
-        out.write(concat("res/image/title/", title.at("picPath").get<std::string>(), ".png"),
-                  Canvas(200, 40, paint).toPng());
+        const auto paint = [&](Canvas& c) { banner(c, title.at("name"), toInk(title.at("art").at("color"))); };
+        out.write(concat("res/image/title/", title.at("picture").get<int>(), ".png"), Canvas(200, 40, paint).toPng());
     }
 }
 

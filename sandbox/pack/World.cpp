@@ -5,6 +5,7 @@
 #include "sandbox/art/Canvas.h"
 #include "sandbox/pack/Content.h"
 #include "sandbox/pack/Tables.h"
+#include "sandbox/sound/Sounds.h"
 
 #include <nlohmann/json.hpp>
 #include <thread>
@@ -42,7 +43,8 @@ bool buildWorld(const std::string& folder)
 
     // The longest jobs come first, so that all threads end at about the same time.
     Jobs jobs;
-    for (const auto add : {addBackdrops, addInterface, addLettering, addTables})
+    for (const auto add :
+         {addMaps, addSounds, addBackdrops, addFigures, addEffects, addInterface, addLettering, addTables})
         add(jobs);
     runAll(jobs, out);
     releaseFonts();
