@@ -30,8 +30,6 @@ namespace nuvo {
 namespace {
 
 constexpr int RESTART_MILLISECONDS = 1800000;
-/// Never reached: on Android the restart is left to the host.
-constexpr double ANDROID_TIME_LIMIT = 99999999999;
 
 std::optional<int> getCurrentMapMusic()
 {
@@ -106,9 +104,7 @@ void GameStart::createManagers()
     managers.astar = make<AStar>();
 
     managers.tickManager = make<TickManager>();
-    _native.socket.setTickFunc(bindWeak(managers.tickManager, &TickManager::enterFrame),
-                               _config.isAndroid() ? ANDROID_TIME_LIMIT : RESTART_MILLISECONDS);
-    managers.tickManager->currentTime = _native.socket.getTime();
+    managers.tickManager->init(*managers.messageManager, _config.isAndroid());
     // The first of the list, and so the last of every frame.
     managers.tickManager->addTick<&GameStart::tick>(this);
 

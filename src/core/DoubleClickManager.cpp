@@ -14,26 +14,32 @@ DoubleClickManager::DoubleClickManager(TickManager& ticks, const ServerClock& cl
 void DoubleClickManager::clear()
 {
     _held = {};
-    _ticks.removeTick<&DoubleClickManager::tick>(this);
+    _ticks.removeTick<&DoubleClickManager::checkIsSingleClick>(this);
 }
 
 void DoubleClickManager::add(Click click)
 {
-    if (_held.object.get() != click.object.get()) {
+    if (_held.object.get() != click.object.get())
         deliver(&ClickReceiver::singleClick);
-    } else if (!isOverdue()) {
-        deliver(&ClickReceiver::doubleClick);
+    else if (checkIsDoubleClick())
         return;
-    }
     _held = std::move(click);
     _lastClickTime = _clock.getSystemTime();
-    _ticks.addTick<&DoubleClickManager::tick>(this);
+    _ticks.addTick<&DoubleClickManager::checkIsSingleClick>(this);
 }
 
-void DoubleClickManager::tick()
+void DoubleClickManager::checkIsSingleClick()
 {
     if (isOverdue())
         deliver(&ClickReceiver::singleClick);
+}
+
+bool DoubleClickManager::checkIsDoubleClick()
+{
+    if (isOverdue())
+        return false;
+    deliver(&ClickReceiver::doubleClick);
+    return true;
 }
 
 bool DoubleClickManager::isOverdue() const

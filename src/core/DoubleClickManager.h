@@ -43,7 +43,10 @@ private:
     };
 
     void add(Click click);
-    void tick();
+    /// The tick while a click is held.
+    void checkIsSingleClick();
+    /// For a second click on the held object. Answers whether it was in time, and so delivered.
+    bool checkIsDoubleClick();
     bool isOverdue() const;
     void deliver(void (ClickReceiver::*kind)(Object&));
 

@@ -32,6 +32,10 @@ public:
 
     /// The native clock, in milliseconds.
     double getTime() const { return _socket.getTime(); }
+    void setTickFunc(MessageManager::TickFunc function, double timeLimit)
+    {
+        _socket.setTickFunc(std::move(function), timeLimit);
+    }
 
 private:
     MessageManager& _socket;

@@ -1,6 +1,7 @@
 #include "core/TickManager.h"
 
 #include "base/Geometry.h"
+#include "core/LMessageManager.h"
 
 namespace nuvo {
 
@@ -8,6 +9,15 @@ TickManager::~TickManager()
 {
     // What was adopted may still remove its ticks.
     dispose();
+}
+
+void TickManager::init(LMessageManager& messageManager, bool isAndroid)
+{
+    constexpr double TIME_LIMIT = 1800000;
+    // Never reached: on Android the restart is left to the host.
+    constexpr double ANDROID_TIME_LIMIT = 99999999999;
+    messageManager.setTickFunc(bindWeak(this, &TickManager::enterFrame), isAndroid ? ANDROID_TIME_LIMIT : TIME_LIMIT);
+    currentTime = messageManager.getTime();
 }
 
 void TickManager::enterFrame(double time)

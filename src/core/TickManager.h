@@ -9,6 +9,8 @@
 
 namespace nuvo {
 
+class LMessageManager;
+
 /// The nominal frame, in seconds.
 inline constexpr double FRAME_INTERVAL = 0.0166667;
 
@@ -24,6 +26,9 @@ struct Tick {
 class TickManager : public Object {
 public:
     ~TickManager() override;
+
+    /// Has the socket object drive the list from its present time on.
+    void init(LMessageManager& messageManager, bool isAndroid);
 
     /// Appends the tick, or revives it in its old place when it is still listed. A new tick first runs next frame.
     template <auto Method>

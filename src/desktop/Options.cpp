@@ -87,7 +87,8 @@ void describe(CLI::App& app, Options& options)
     app.add_option("--sdk-id", options.sdkId, "The host's channel; 0 means no hot update")->type_name("N");
     app.add_option("--big-version", options.bigVersion, "The host's version (default: 0.1)")->type_name("TEXT");
     addParsed("--size", "WxH", concat("The window (default: ", options.width, 'x', options.height, ')'), readSize);
-    app.add_flag("!--no-splash", options.client.showSplashes, "Skip the splash images");
+    app.add_flag_callback(
+        "--no-splash", [&options] { options.client.showSplashes = false; }, "Skip the splashes");
     app.add_option("--seed", options.seed, "The seed of all chance (default: the time)")->type_name("N");
     app.add_flag("--headless", options.headless, "Use no display and no sound device");
     app.add_option("--frames", options.frames, "Exit after so many frames")

@@ -70,6 +70,8 @@ bool httpGet(const std::string& address, HttpReceiver receiver)
 
     if (result == CURLE_OK && status == STATUS_OK)
         return true;
+    if (result == CURLE_ABORTED_BY_CALLBACK)
+        return false;
     const bool badStatus = status != 0 && status != STATUS_OK;
     logLine("Cannot fetch ", withoutSecrets(address), ": ",
             badStatus ? concat("status ", status) : curl_easy_strerror(result));

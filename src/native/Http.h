@@ -11,7 +11,7 @@ namespace nuvo {
 struct HttpReceiver {
     /// Takes the next piece of the body. False gives the transfer up.
     std::function<bool(std::span<const std::uint8_t>)> write;
-    /// Called at least once a second, with 0 while the size is unknown. False gives the transfer up.
+    /// Called at least once a second, with 0 while the size is unknown. False gives the transfer up, in silence.
     std::function<bool(int percent)> progress;
 };
 

@@ -4,6 +4,7 @@
 #include "boot/GameScene.h"
 #include "boot/UpdateView.h"
 #include "core/EventDispatcher.h"
+#include "core/TickManager.h"
 #include "data/records/GlobalData.h"
 #include "engine/Sprite.h"
 #include "support/Pictures.h"
@@ -52,6 +53,15 @@ TEST_F(StartUpTest, HandsOverOnTheEleventhFrameAndSignsInOnce)
     EXPECT_EQ(game->server.connectCount, 1);
     EXPECT_TRUE(game->host.calls.empty());
     EXPECT_TRUE(http.takePaths().empty());
+}
+
+TEST_F(StartUpTest, TheTimeLimitNeverEndsTheGame)
+{
+    ASSERT_TRUE(launch().start());
+    game->clock.advance(2 * 1800000);
+    game->frames();
+    EXPECT_EQ(globalManager.tickManager->currentTime, game->clock.now());
+    EXPECT_FALSE(game->client.isExitRequested());
 }
 
 TEST_F(StartUpTest, TheAlertsButtonTriesAgainAfterAFailureAndAfterALoss)
