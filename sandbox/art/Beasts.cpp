@@ -14,12 +14,10 @@ void longHead(Canvas& c, const Pose& pose, const Beast& beast)
     c.draw("M-13 -4 C-12 -19 8 -19 14 -8 L24 6 C29 16 16 23 9 17 L-3 11 Q-14 7 -13 -4 Z", beast.coat);
     c.draw(leaf({-6, -9}, {-11, -27}, 8), beast.coat);
     c.draw(taper({{-3, -15}, {6, -14}, {12, -5}}, 8, 1), beast.accent, 1);
-    if (pose.back)
-        return;
     c.glow({18, 12}, 9, beast.coat.mixed(LACQUER, 0.35).faded(0.7));
     c.fill(disc({20, 10}, 1.3), SOOT);
     c.stroke("M7 16 L16 0 M11 8 L-11 3", CINNABAR, 1.8);
-    eye(c, pose, {2, -2}, 1.05);
+    eye(c, pose, {pose.back ? 7.0 : 2.0, -2}, pose.back ? 0.8 : 1.05);
 }
 
 void qilinHead(Canvas& c, const Pose& pose, const Beast& beast)
@@ -156,8 +154,8 @@ void markings(Canvas& c, const Pose& pose, const Beast& beast, const Build& buil
             c.stroke(arc({x + y * 2 / 3, y}, 4, 4, 0, PI), GOLD.faded(0.7), 1);
     }
     if (pose.isMounted()) {
-        c.fill(box({-16, -30, 31, 41}, 7), CINNABAR, LACQUER);
-        c.stroke(box({-15, -30, 29, 40}, 7), GOLD, 2);
+        c.fill(box({-20, -30, 37, 42}, 7), CINNABAR, LACQUER);
+        c.stroke(box({-19, -30, 35, 41}, 7), GOLD, 2);
     }
 }
 

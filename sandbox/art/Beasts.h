@@ -16,7 +16,7 @@ struct Beast {
 };
 
 /// How far a mount lifts its rider. The mount rows' `yoffset` is the same.
-constexpr double SADDLE_LIFT = 30;
+constexpr double SADDLE_LIFT = 40;
 
 /// It wears a saddle in the poses of a rider.
 void paintBeast(Canvas& c, const Pose& pose, const Beast& beast);

@@ -161,7 +161,7 @@ void plaque(Canvas& c, Point centre, const std::string& text)
 
 void hall(Canvas& c, Random&)
 {
-    terrace(c, 215, 21, 110, 56);
+    terrace(c, 215, 21, 64, 56);
     storey(c, standing(-34, 175, 98), 5, CINNABAR);
     roof(c, standing(-124, 222, 46), 140, GLAZE, false);
     storey(c, standing(-170, 130, 38), 5, CINNABAR);
@@ -173,7 +173,7 @@ void hall(Canvas& c, Random&)
 
 void house(Canvas& c, Random& random)
 {
-    terrace(c, 128, 8, 90, 30);
+    terrace(c, 128, 8, 50, 30);
     storey(c, standing(-14, 112, 92), 3, WOOD);
     roof(c, standing(-98, 146, 84), 98, SLATE.mixed(AZURE, random.between(0, 0.25)));
     for (const double x : {-38, 38})
@@ -183,7 +183,7 @@ void house(Canvas& c, Random& random)
 void pagoda(Canvas& c, Random&)
 {
     constexpr int TIERS = 5;
-    terrace(c, 112, 21, 90, 34);
+    terrace(c, 112, 21, 60, 34);
     storey(c, standing(-32, 78, 90), 3, CINNABAR);
     for (int tier = 0; tier < TIERS; ++tier) {
         const double eave = -114 - tier * 66;
@@ -383,7 +383,7 @@ constexpr Prop BUILDINGS[] = {
     {"censer", censer, {-32, -34, 64, 42}},
     {"brazier", brazier, {-32, -34, 64, 42}, {}, {}, {0, -58}, FLAME},
     {"stele", stele, {-32, -36, 64, 42}, {-26, -105, 52, 70}},
-    {.name = "bridge", .paint = bridge, .deck = {-190, -44, 380, 80}, .flat = true},
+    {.name = "bridge", .paint = bridge, .deck = {-190, -36, 380, 64}, .flat = true},
     {.name = "medallion", .paint = medallion, .flat = true},
 };
 

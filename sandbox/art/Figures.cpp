@@ -40,6 +40,7 @@ const Kind MONSTER = {"monster", 8, {{Action::stand, "6", 3}, {Action::walk, "2"
 /// An NPC with a monster's figure stands through as many frames as a player.
 const Kind STATUE = {"monster", 8, {{Action::stand, "6", 6}}};
 const Kind PET = {"pet", 4, {{Action::stand, "6", 4}, {Action::walk, "2", 6}, {Action::attack, "3", 6}}};
+const Kind CART = {"pet", 4, {PET.clips[0], PET.clips[1]}};
 const Kind NPC = {"npc", 3, {{Action::stand, "", 4}}};
 const Kind COLLECT = {"collect", 5, NPC.clips};
 
@@ -137,8 +138,8 @@ std::vector<Figure> figures()
         {PLAYER, 130102, weapon(Weapon::lotusStaff)},
         {PLAYER, 130201, weapon(Weapon::glaive)},
         {PLAYER, 130202, weapon(Weapon::fan)},
-        {MOUNT, 140001, beast({Species::horse, 0xF4EEE2, 0x6C7488})},
-        {MOUNT, 140002, beast({Species::qilin, 0x4FA9A0, 0xF5963C})},
+        {MOUNT, 140001, beast({Species::horse, 0xF4EEE2, 0x6C7488, 1.2})},
+        {MOUNT, 140002, beast({Species::qilin, 0x4FA9A0, 0xF5963C, 1.2})},
         {PLAYER, 150001, wings(WHITE, 0xA8D4EE)},
         {PLAYER, 150002, wings(0xFFE08A, 0xEE6238)},
 
@@ -185,7 +186,7 @@ std::vector<Figure> figures()
                  .hair = 0x6A4034}),
          0.8},
         {PET, 4102, person({Head::strawHat, JADE, PAPER, SOOT, Weapon::sword}), 0.8},
-        {PET, 4900, paintOxCart},
+        {CART, 4900, paintOxCart},
 
         {COLLECT, 5001, twinkling(herb)},
         {COLLECT, 5002, twinkling(ore)},

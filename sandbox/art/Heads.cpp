@@ -12,7 +12,9 @@ constexpr Point NEAR_EYE = {-2.5, 3.5};
 
 void humanHead(Canvas& c, const Pose& pose, const Person& person)
 {
-    c.draw("M-18 -4 C-18 -24 19 -24 19 -3 C20 10 13 18 4 18 C-8 18 -18 10 -18 -4 Z", person.skin.lighter(0.1), 1);
+    const Shape face = "M-18 -4 C-18 -24 19 -24 19 -3 C20 10 13 18 4 18 C-8 18 -18 10 -18 -4 Z";
+    c.fill(face, person.skin.mixed(CINNABAR, 0.14), person.skin.lighter(0.3));
+    c.stroke(face, person.skin.mixed(LACQUER, 0.5).darker(0.35), 1);
     if (pose.back) {
         c.draw("M-20 4 C-26 -29 25 -29 20 -1 Q15 0 13 7 Q8 17 -4 17 Q-17 16 -20 4 Z", person.hair);
         c.draw(ellipse({14, 5}, 2.6, 3.6), person.skin, 0.8);

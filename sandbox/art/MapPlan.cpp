@@ -1,5 +1,6 @@
 #include "sandbox/art/MapPlan.h"
 
+#include <array>
 #include <nlohmann/json.hpp>
 
 namespace nuvo::sandbox {
@@ -88,6 +89,7 @@ MapPlan::MapPlan(const Json& source)
     plantGroves(source, random);
     std::ranges::stable_sort(props, {}, [](const PlacedProp& placed) {
         const Prop& prop = *placed.prop;
+        // What lies flat comes first, and of that the bridges last.
         return std::tuple(!prop.flat, prop.deck.width, placed.place.y);
     });
 }
@@ -147,7 +149,10 @@ void MapPlan::plantGroves(const Json& source, Random& random)
                 const double scale = random.between(0.85, 1.2);
                 const std::string kind = kinds.at(random.upTo(static_cast<int>(kinds.size())) - 1);
                 // Neither its foot nor its crown may be in the way.
-                if (!kept.contains(spot) && !kept.contains(spot - Point{0, 100}))
+                const Prop* prop = findProp(kind);
+                const Point crown = {0, prop ? prop->cover.y : 0};
+                const auto isKept = [&](double share) { return kept.contains(spot + crown * share); };
+                if (std::ranges::none_of(std::array{0.0, 0.4, 0.8}, isKept))
                     place(kind, spot, random.real() < 0.5 ? scale : -scale);
             }
         }

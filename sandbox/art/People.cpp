@@ -47,8 +47,8 @@ Skeleton skeletonOf(const Pose& pose)
                 5 + 2 * wave};
     case Action::attack: return STRIKE[static_cast<std::size_t>(pose.phase * std::size(STRIKE) + 0.01)];
     case Action::fall: return {{14, 24}, -1.42, 0.9, -0.2, 2.6, 0.2};
-    case Action::sit: return {{0, wave}, 0, 1.0, 0.5, 0.25, 0, wave};
-    case Action::ride: return {{0, wave * 3}, 0.12, 1.1, 0.7, 0.35, 0, 6 + 2 * wave};
+    case Action::sit: return {{0, wave}, 0, 0.9, 0.5, 0.12, 0, wave};
+    case Action::ride: return {{0, wave * 3}, 0.1, 1.0, 0.7, 0.05, 0, 6 + 2 * wave};
     }
     return {};
 }

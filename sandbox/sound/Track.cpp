@@ -20,6 +20,25 @@ std::size_t samplesIn(double seconds)
     return static_cast<std::size_t>(seconds * RATE);
 }
 
+using Encoder = std::unique_ptr<lame_global_flags, int (*)(lame_t)>;
+
+Encoder makeEncoder(float gain)
+{
+    // Setting up an encoder fills tables that all encoders share.
+    static std::mutex tables;
+    const std::scoped_lock lock(tables);
+
+    Encoder lame(lame_init(), lame_close);
+    lame_set_in_samplerate(lame.get(), RATE);
+    lame_set_num_channels(lame.get(), 1);
+    lame_set_brate(lame.get(), KILOBITS);
+    lame_set_quality(lame.get(), 7);
+    lame_set_bWriteVbrTag(lame.get(), 0);
+    lame_set_scale(lame.get(), gain);
+    lame_init_params(lame.get());
+    return lame;
+}
+
 } // namespace
 
 Track::Track(double length)
@@ -121,23 +140,8 @@ void Track::echo()
 
 Bytes Track::toMp3(double peak) const
 {
-    const std::unique_ptr<lame_global_flags, int (*)(lame_t)> lame(
-        [&] {
-            // Setting up an encoder fills tables that all encoders share.
-            static std::mutex tables;
-            const std::scoped_lock lock(tables);
-            const auto [lowest, highest] = std::ranges::minmax(_samples);
-            lame_t encoder = lame_init();
-            lame_set_in_samplerate(encoder, RATE);
-            lame_set_num_channels(encoder, 1);
-            lame_set_brate(encoder, KILOBITS);
-            lame_set_quality(encoder, 7);
-            lame_set_bWriteVbrTag(encoder, 0);
-            lame_set_scale(encoder, static_cast<float>(peak) / std::max(-lowest, highest));
-            lame_init_params(encoder);
-            return encoder;
-        }(),
-        lame_close);
+    const auto [lowest, highest] = std::ranges::minmax(_samples);
+    const Encoder lame = makeEncoder(static_cast<float>(peak) / std::max(-lowest, highest));
 
     // The most that the encoder's documentation says it may write.
     const int count = static_cast<int>(_samples.size());
