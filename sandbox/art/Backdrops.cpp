@@ -41,12 +41,15 @@ void shore(Canvas& c, const Shape& land)
 
 void lake(Canvas& c)
 {
+    constexpr Ink WATER = 0x6FB0AC;
     SeededRandom random(3);
     sky(c, 0xA9D0CC, {250, -190}, 110, random);
-    c.fill(box({SCREEN.x, 108, WIDTH, 252}), MIST, 0x6FB0AC);
+    // Deep enough, where the start-up's tip stands, for white letters.
+    c.fill(box({SCREEN.x, 108, WIDTH, 100}), MIST, WATER);
+    c.fill(box({SCREEN.x, 208, WIDTH, 152}), WATER, WATER.darker(0.2));
     for (int i = 0; i < 70; ++i) {
         const Point spot = scatter({SCREEN.x, 130, WIDTH, 230}, random);
-        c.fill(leaf(spot, spot + Point{random.between(30, 110), 0}, 2), WHITE.faded(0.4));
+        c.fill(leaf(spot, spot + Point{random.between(30, 110), 0}, 2), WHITE.faded(0.25));
     }
     shore(c, "M170 150 Q260 108 400 104 Q560 84 650 100 L650 176 Q420 186 170 150 Z");
     paintProp(c, "pine", {470, 124}, 0.7, random);

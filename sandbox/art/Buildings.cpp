@@ -166,7 +166,7 @@ void hall(Canvas& c, Random&)
     roof(c, standing(-124, 222, 46), 140, GLAZE, false);
     storey(c, standing(-170, 130, 38), 5, CINNABAR);
     roof(c, standing(-204, 182, 80), 100, GLAZE);
-    plaque(c, {0, -180}, "桃源殿");
+    plaque(c, {0, -180}, "雲霄殿");
     for (const double x : {-175, -105, 105, 175})
         lantern(c, {x, -116});
 }

@@ -343,3 +343,9 @@ void releaseFonts()
 }
 
 } // namespace nuvo::sandbox
+
+/// Cairo hands its objects from thread to thread through atomics that ThreadSanitizer cannot see.
+extern "C" const char* __tsan_default_suppressions()
+{
+    return "called_from_lib:libcairo.so\ncalled_from_lib:libpixman-1.so\n";
+}
