@@ -6,7 +6,7 @@ namespace nuvo::sandbox {
 
 namespace {
 
-using Part = void (*)(Canvas&, const Pose&, const Beast&);
+using BodyPainter = void (*)(Canvas&, const Pose&, const Beast&);
 
 void longHead(Canvas& c, const Pose& pose, const Beast& beast)
 {
@@ -122,8 +122,8 @@ struct Build {
     double legLength;
     /// From the shoulder to the middle of the head.
     Point neck;
-    Part head;
-    Part tail;
+    BodyPainter head;
+    BodyPainter tail;
     bool hoofed = false;
 };
 
