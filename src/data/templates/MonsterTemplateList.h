@@ -16,7 +16,7 @@ struct MonsterTemplateInfo : FigureTemplateInfo {
     bool isBoss = false;
     /// The direction that it first faces; `none` for a random one.
     DirectType face = DirectType::none;
-    /// The height of the point where hits land.
+    /// Added to its scene y for the point where hits land.
     int hitPosY = 0;
     /// The kind that the server expects in attack requests.
     int serverMonsterType = 0;

@@ -253,14 +253,15 @@ void AStar::optimizePath()
         return;
     std::size_t anchor = 0;
     for (std::size_t i = 1; i + 1 < _cellPath.size(); ++i) {
-        if (isLineBlocked(_cellPath[anchor], _cellPath[i + 1]))
+        if (diagonalFind(_cellPath[anchor], _cellPath[i + 1]))
             _cellPath[++anchor] = _cellPath[i];
     }
     _cellPath[++anchor] = _cellPath.back();
     _cellPath.resize(anchor + 1);
 }
 
-bool AStar::isLineBlocked(Cell a, Cell b) const
+/// Whether the line between two cells touches a blocked one.
+bool AStar::diagonalFind(Cell a, Cell b) const
 {
     // A line is always walked from its left end, so that both directions touch the same cells.
     const auto [from, to] = a.column < b.column ? std::pair(a, b) : std::pair(b, a);

@@ -76,7 +76,7 @@ private:
     int shiftOpenList(int size);
     void tracePath(Cell start, Cell goal);
     void optimizePath();
-    bool isLineBlocked(Cell a, Cell b) const;
+    bool diagonalFind(Cell a, Cell b) const;
 
     Block clampToGrid(Block block) const;
     std::optional<Cell> scanRows(const Block& block, std::initializer_list<int> rows) const;
