@@ -7,6 +7,7 @@
 #include "core/YuyanbaoManager.h"
 #include "data/records/GlobalData.h"
 #include "engine/Engine.h"
+#include "ui/RichLabel2.h"
 
 namespace nuvo {
 
@@ -95,10 +96,21 @@ Owned<AtlasLabel> CCCreator::newAtlasLabel(std::string_view digits) const
     return makeOwned<AtlasLabel>(_engine, uiSource("font/digits.png"), ATLAS_DIGIT, digits);
 }
 
+Owned<RichLabel2> CCCreator::newRichLabel2(std::optional<std::string_view> text, double width,
+                                           std::optional<Color> color) const
+{
+    auto label = makeOwned<RichLabel2>(width);
+    if (color)
+        label->setTextColor(*color);
+    if (text)
+        label->setText(*text);
+    return label;
+}
+
 Owned<Node> CCCreator::newJsonWidget(const std::string& name) const
 {
-    return _engine.layouts.build(name,
-                                 [](const std::string& key) { return globalManager.yuyanbaoManager->getYuyanbao(key); });
+    return _engine.layouts.build(
+        name, [](const std::string& key) { return globalManager.yuyanbaoManager->getYuyanbao(key); });
 }
 
 Owned<Node> CCCreator::newCentredWidget(const std::string& name) const

@@ -7,6 +7,8 @@
 
 namespace nuvo {
 
+class RichLabel2;
+
 class CCCreator {
 public:
     /// Sets `GAME_WIDTH` and `GAME_HEIGHT` of `globalData` to the window's size, and gives buttons their sound.
@@ -28,6 +30,9 @@ public:
     Owned<Label> newTextLabel(std::string_view text = {}) const;
     Owned<BMFontLabel> newBMFont(std::string_view text = {}) const;
     Owned<AtlasLabel> newAtlasLabel(std::string_view digits) const;
+    /// Without a text, the label can still be given one.
+    Owned<RichLabel2> newRichLabel2(std::optional<std::string_view> text, double width,
+                                    std::optional<Color> color = {}) const;
     /// The tree of a layout, with its text keys looked up. A missing or corrupt layout gives an empty node.
     Owned<Node> newJsonWidget(const std::string& name) const;
 

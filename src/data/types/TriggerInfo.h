@@ -5,8 +5,8 @@
 
 namespace nuvo {
 
-/// The main types. An action may carry any other number too; it is then ignored.
-enum class TriggerEventType { none = 0, guide = 1, popup = 2, walk = 3, fly = 4, moduleEvent = 5, tips = 7 };
+/// The main types. An action may carry any other number too; it is then ignored. An icon is only drawn.
+enum class TriggerEventType { none = 0, guide = 1, popup = 2, walk = 3, fly = 4, moduleEvent = 5, tips = 7, icon = 9 };
 
 struct TriggerInfo {
     /// The action type, under every main type, that waits for the guide step in the first parameter.
