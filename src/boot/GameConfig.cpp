@@ -34,7 +34,7 @@ std::vector<ServerArea> makeDevelopmentServers(const ClientSettings& settings)
     for (const auto& [name, serverCount] : AREAS) {
         ServerArea area{{name, static_cast<int>(areas.size()) + 1}};
         for (int number = 1; number <= serverCount; ++number) {
-            area.sl.push_back({concat(++serverId), concat(number, "服"), ServerState::normal, settings.serverHost,
+            area.sl.push_back({concat(++serverId), concat(number, "服"), ServerStatus::normal, settings.serverHost,
                                settings.serverPort});
         }
         areas.push_back(std::move(area));

@@ -8,7 +8,7 @@ namespace nuvo {
 class KeyValueStore;
 class ResourceFiles;
 
-enum class ServerState { maintenance = 0, recommended = 1, busy = 2, normal = 3, fresh = 4 };
+enum class ServerStatus { maintenance = 0, recommended = 1, busy = 2, normal = 3, fresh = 4 };
 
 /// One area of the development server list. The names are those of the login service's reply.
 struct ServerArea {
@@ -16,7 +16,7 @@ struct ServerArea {
         /// Put before each server's title.
         std::string name;
         int id = 0;
-        ServerState state = ServerState::normal;
+        ServerStatus state = ServerStatus::normal;
         /// The prefix and the suffix of a server's entry address.
         std::string pre;
         std::string suf;
@@ -26,7 +26,7 @@ struct ServerArea {
         std::string sid;
         /// The title's suffix.
         std::string tt;
-        ServerState st = ServerState::normal;
+        ServerStatus st = ServerStatus::normal;
         std::string ip;
         std::uint16_t port = 0;
     };

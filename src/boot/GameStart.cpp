@@ -19,7 +19,9 @@
 #include "data/records/GlobalData.h"
 #include "engine/Engine.h"
 #include "modules/start/StartModule.h"
+#include "net/CommonMessageAdder.h"
 #include "scene/actions/map/AStar.h"
+#include "scene/core/SceneModule.h"
 #include "scene/objects/figures/EffectCreator.h"
 #include "ui/ContainerManager.h"
 #include "ui/TipsManager.h"
@@ -136,6 +138,7 @@ void GameStart::copyConfig()
 void GameStart::initData()
 {
     make<GameData>();
+    make<CommonMessageAdder>();
 }
 
 void GameStart::initManagers()
@@ -167,6 +170,7 @@ void GameStart::registerModules()
     };
     globalManager.moduleManager->registerModule(ModuleType::startLib,
                                                 [start] { return makeOwned<StartModule>(start); });
+    globalManager.moduleManager->registerModule(ModuleType::scene, [] { return makeOwned<SceneModule>(); });
 }
 
 void GameStart::updateExtensionPacks(const Action& goOn)

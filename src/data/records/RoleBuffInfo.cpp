@@ -1,5 +1,6 @@
 #include "data/records/RoleBuffInfo.h"
 
+#include "base/Log.h"
 #include "data/records/GlobalData.h"
 #include "data/templates/AllTemplates.h"
 
@@ -8,6 +9,10 @@ namespace nuvo {
 void RoleBuffInfo::setBuffs(std::vector<int> templateIds)
 {
     _buffs = std::move(templateIds);
+    for (const int id : _buffs) {
+        if (!globalData.allTemplates->buffTemplateList.getTemplate(id))
+            logLine("The buff table has no row ", id, "; that buff does nothing");
+    }
     updateBuffState();
 }
 

@@ -34,6 +34,7 @@ void SelfPlayerInfo::clear()
     currentHP = 0;
     scenePos = {};
     flyCallback = nullptr;
+    changeSceneTriggers.clear();
     setScenePath();
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/records/FigurePlayerInfo.h"
+#include "data/types/TriggerInfo.h"
 
 namespace nuvo {
 
@@ -22,6 +23,8 @@ public:
     Point scenePos;
     /// The next map entry runs it once.
     Action flyCallback;
+    /// And these, such as a walk that is to follow the leaving of a dungeon.
+    std::vector<TriggerInfo> changeSceneTriggers;
 
     /// The gates still to go through, or the one entry 0 for a map jump. Empty when there is no such walk.
     std::vector<int> scenePath;
