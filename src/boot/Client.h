@@ -44,6 +44,7 @@ public:
 
     Engine& getEngine() { return _engine; }
     KeyValueStore& getKeyValueStore() { return _store; }
+    MessageManager& getSocket() { return _socket; }
     bool isExitRequested() const { return _socket.isExitRequested(); }
 
 private:

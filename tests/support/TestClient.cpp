@@ -33,9 +33,12 @@ void TestClient::frames(int count)
 
 bool TestClient::runUntil(const std::function<bool()>& condition, int maxFrames)
 {
-    for (int i = 0; i < maxFrames && !condition(); ++i)
+    for (int i = 0; !condition(); ++i) {
+        if (i == maxFrames)
+            return false;
         frames();
-    return condition();
+    }
+    return true;
 }
 
 bool TestClient::start()
