@@ -1,5 +1,9 @@
 #include "scene/core/SceneController.h"
 
+#include "data/types/ShowKind.h"
+#include "scene/actions/shows/ArenaFightBehavior.h"
+#include "scene/actions/shows/FireworkBehavior.h"
+#include "scene/actions/shows/FlowerBehavior.h"
 #include "scene/core/SceneModule.h"
 #include "scene/objects/records/SceneGlobals.h"
 #include "ui/ContainerManager.h"
@@ -9,6 +13,9 @@ namespace nuvo {
 SceneController::SceneController(SceneModule& sceneModule)
     : _module(sceneModule)
 {
+    using namespace GlobalEventType;
+    globalData.arena1Info->addEventListener<&SceneController::arenaFightHandler>(arenaInfo_fightReturn, this);
+    bus().addEventListener<&SceneController::flyFlowerHandler>(scene_flyflower, this);
 }
 
 void SceneController::showLoadingPanel()
@@ -61,6 +68,28 @@ void SceneController::updateArenaMovie(bool playing)
 {
     _module.sceneInfo->playArenaMovie = playing;
     _module.controllerList->updateAllVisibles();
+}
+
+void SceneController::arenaFightHandler(const ArenaFightResult& result)
+{
+    if (!_module.arenaFightBehavior)
+        _module.arenaFightBehavior = makeOwned<ArenaFightBehavior>(_module);
+    _module.arenaFightBehavior->init(result);
+}
+
+void SceneController::flyFlowerHandler(int kind)
+{
+    const auto start = [kind]<class Show>(Owned<Show>& show, const auto& other) {
+        if (!show)
+            show = makeOwned<Show>();
+        if (other)
+            other->clear();
+        show->init(kind);
+    };
+    if (kind < ShowKind::SMALL_FIREWORKS)
+        start(_module.flowerBehavior, _module.fireworkBehavior);
+    else if (FireworkBehavior::isKnownKind(kind))
+        start(_module.fireworkBehavior, _module.flowerBehavior);
 }
 
 } // namespace nuvo

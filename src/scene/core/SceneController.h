@@ -1,4 +1,4 @@
-// Asks for map changes, and passes on to the main screen what the scene has to tell it.
+// Asks for map changes, starts the shows, and passes on to the main screen what the scene has to tell it.
 #pragma once
 
 #include "base/Object.h"
@@ -27,6 +27,9 @@ public:
     void updateArenaMovie(bool playing);
 
 private:
+    void arenaFightHandler(const ArenaFightResult& result);
+    void flyFlowerHandler(int kind);
+
     SceneModule& _module;
 };
 

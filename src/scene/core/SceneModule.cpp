@@ -2,6 +2,9 @@
 
 #include "core/SourceCacheManager.h"
 #include "data/records/GameData.h"
+#include "scene/actions/shows/ArenaFightBehavior.h"
+#include "scene/actions/shows/FireworkBehavior.h"
+#include "scene/actions/shows/FlowerBehavior.h"
 #include "scene/core/MapController.h"
 #include "scene/objects/records/SceneGlobals.h"
 #include "scene/objects/views/ScenePlayer.h"
@@ -13,6 +16,8 @@ SceneModule::SceneModule(HudFactory makeHud)
     : _makeHud(std::move(makeHud))
 {
 }
+
+SceneModule::~SceneModule() = default;
 
 void SceneModule::setup(const std::any& data)
 {
@@ -62,6 +67,9 @@ void SceneModule::onDispose()
     // Views and behaviours reach for the rest as they end, so they go while all of it is still there.
     leaveMap(nullptr);
     hud.reset();
+    flowerBehavior.reset();
+    fireworkBehavior.reset();
+    arenaFightBehavior.reset();
     shakeBehavior.dispose();
     attackTester.reset();
     walkTester.reset();

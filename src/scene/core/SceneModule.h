@@ -19,6 +19,9 @@
 
 namespace nuvo {
 
+class ArenaFightBehavior;
+class FireworkBehavior;
+class FlowerBehavior;
 struct MapTemplateInfo;
 
 /// It is added without data after a sign-in, and with a `MapEntry` when the server has moved the player to a map.
@@ -34,6 +37,7 @@ public:
 
     /// The main screen is made last in `setup`. Without a factory there is none.
     explicit SceneModule(HudFactory makeHud = {});
+    ~SceneModule() override;
 
     ModuleType getModuleType() const override { return TYPE; }
     void setup(const std::any& data) override;
@@ -68,6 +72,10 @@ public:
     std::unique_ptr<RoleVisibleTester> roleVisibleTester;
     std::unique_ptr<JumpTester> jumpTester;
     ShakeBehavior shakeBehavior;
+    // The shows are made on first use.
+    Owned<ArenaFightBehavior> arenaFightBehavior;
+    Owned<FireworkBehavior> fireworkBehavior;
+    Owned<FlowerBehavior> flowerBehavior;
     /// May be null.
     Owned<SceneHud> hud;
 
