@@ -18,8 +18,13 @@
 #include "data/records/GameData.h"
 #include "data/records/GlobalData.h"
 #include "engine/Engine.h"
+#include "guide/TriggerHandlers.h"
+#include "modules/main/MainScreen.h"
+#include "modules/npc/NpcPanel.h"
 #include "modules/start/StartModule.h"
 #include "net/CommonMessageAdder.h"
+#include "notice/ChatStrip.h"
+#include "notice/PlayerNoticeUtils.h"
 #include "scene/actions/map/AStar.h"
 #include "scene/core/SceneModule.h"
 #include "scene/objects/figures/EffectCreator.h"
@@ -150,8 +155,11 @@ void GameStart::initManagers()
     managers.containerManager = make<ContainerManager>(_scene);
 
     managers.triggerManager->setup(*managers.gameDispatcher);
+    addTriggerHandlers(*managers.triggerManager);
     managers.containerManager->setup();
+    managers.containerManager->npcPanelOpener = NpcPanel::open;
     managers.sourceCacheManager->setup(*managers.tickManager);
+    make<PlayerNoticeUtils>(*make<ChatStrip>());
 
     managers.sdkHandler =
         _config.sdkId == PellARSdkHandler::SDK_ID ? make<PellARSdkHandler>(_config) : make<BaseSdkHandler>(_config);
@@ -170,7 +178,9 @@ void GameStart::registerModules()
     };
     globalManager.moduleManager->registerModule(ModuleType::startLib,
                                                 [start] { return makeOwned<StartModule>(start); });
-    globalManager.moduleManager->registerModule(ModuleType::scene, [] { return makeOwned<SceneModule>(); });
+    globalManager.moduleManager->registerModule(ModuleType::scene, [] {
+        return makeOwned<SceneModule>([](SceneModule& scene) { return makeOwned<MainScreen>(scene); });
+    });
 }
 
 void GameStart::updateExtensionPacks(const Action& goOn)

@@ -230,7 +230,8 @@ void SdlRenderer::draw(const Texture& texture, const PixelRect& part, const Tran
             SDL_RenderCopy(_renderer.get(), picture.prepare(paint, orientation), &source, &target);
         } else {
             const SDL_Rect source = toSdl(part);
-            const int flip = (orientation.mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (orientation.mirrorY ? SDL_FLIP_VERTICAL : 0);
+            const int flip =
+                (orientation.mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (orientation.mirrorY ? SDL_FLIP_VERTICAL : 0);
             SDL_RenderCopyEx(_renderer.get(), picture.prepare(paint), &source, &target, 0, nullptr,
                              static_cast<SDL_RendererFlip>(flip));
         }

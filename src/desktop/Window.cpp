@@ -24,13 +24,13 @@ struct KeyRow {
 
 /// By place on the keyboard, whatever its layout.
 constexpr auto KEYS = std::to_array<KeyRow>({
-    {SDL_SCANCODE_LEFT, Key::left},   {SDL_SCANCODE_A, Key::left},        {SDL_SCANCODE_RIGHT, Key::right},
-    {SDL_SCANCODE_D, Key::right},     {SDL_SCANCODE_UP, Key::up},         {SDL_SCANCODE_W, Key::up},
-    {SDL_SCANCODE_DOWN, Key::down},   {SDL_SCANCODE_S, Key::down},        {SDL_SCANCODE_SPACE, Key::space},
-    {SDL_SCANCODE_ESCAPE, Key::escape}, {SDL_SCANCODE_0, Key::digit, 0},  {SDL_SCANCODE_1, Key::digit, 1},
-    {SDL_SCANCODE_2, Key::digit, 2},  {SDL_SCANCODE_3, Key::digit, 3},    {SDL_SCANCODE_4, Key::digit, 4},
-    {SDL_SCANCODE_5, Key::digit, 5},  {SDL_SCANCODE_6, Key::digit, 6},    {SDL_SCANCODE_7, Key::digit, 7},
-    {SDL_SCANCODE_8, Key::digit, 8},  {SDL_SCANCODE_9, Key::digit, 9},
+    {SDL_SCANCODE_LEFT, Key::left},     {SDL_SCANCODE_A, Key::left},     {SDL_SCANCODE_RIGHT, Key::right},
+    {SDL_SCANCODE_D, Key::right},       {SDL_SCANCODE_UP, Key::up},      {SDL_SCANCODE_W, Key::up},
+    {SDL_SCANCODE_DOWN, Key::down},     {SDL_SCANCODE_S, Key::down},     {SDL_SCANCODE_SPACE, Key::space},
+    {SDL_SCANCODE_ESCAPE, Key::escape}, {SDL_SCANCODE_0, Key::digit, 0}, {SDL_SCANCODE_1, Key::digit, 1},
+    {SDL_SCANCODE_2, Key::digit, 2},    {SDL_SCANCODE_3, Key::digit, 3}, {SDL_SCANCODE_4, Key::digit, 4},
+    {SDL_SCANCODE_5, Key::digit, 5},    {SDL_SCANCODE_6, Key::digit, 6}, {SDL_SCANCODE_7, Key::digit, 7},
+    {SDL_SCANCODE_8, Key::digit, 8},    {SDL_SCANCODE_9, Key::digit, 9},
 });
 
 /// Null, with SDL's error set, without a display.
@@ -96,20 +96,13 @@ bool Window::pollEvents(Director& director)
 {
     for (SDL_Event event; _window && SDL_PollEvent(&event) != 0;) {
         switch (event.type) {
-        case SDL_QUIT:
-            _closed = true;
-            break;
+        case SDL_QUIT: _closed = true; break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-        case SDL_MOUSEMOTION:
-            handleMouse(event, director);
-            break;
+        case SDL_MOUSEMOTION: handleMouse(event, director); break;
         case SDL_KEYDOWN:
-        case SDL_KEYUP:
-            handleKey(event, director);
-            break;
-        default:
-            break;
+        case SDL_KEYUP: handleKey(event, director); break;
+        default: break;
         }
     }
     return !_closed && !quitSignalled;

@@ -64,7 +64,8 @@ void Canvas::drawStored(const Pen& pen, const SpriteFrame& frame, const PixelRec
 
     const PixelRect& whole = frame.rect;
     if (frame.rotated) {
-        const PixelRect stored{whole.x + whole.height - part.y - part.height, whole.y + part.x, part.height, part.width};
+        const PixelRect stored{whole.x + whole.height - part.y - part.height, whole.y + part.x, part.height,
+                               part.width};
         _renderer.draw(*frame.texture, stored, {place.origin + place.xAxis, place.yAxis, place.xAxis * -1}, pen.paint);
     } else {
         _renderer.draw(*frame.texture, {whole.x + part.x, whole.y + part.y, part.width, part.height}, place, pen.paint);

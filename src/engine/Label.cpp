@@ -137,7 +137,8 @@ void BMFontLabel::setString(std::string_view text)
         } else {
             Font& fallback = _fonts.get(truncateToInt(height / LEADING));
             if (const TexturePtr& texture = fallback.getGlyph(character))
-                _pieces.push_back({texture.get(), allOf(*texture), {x, std::floor((height - texture->height) / 2)}, true});
+                _pieces.push_back(
+                    {texture.get(), allOf(*texture), {x, std::floor((height - texture->height) / 2)}, true});
             x += fallback.measure(character);
         }
     }
@@ -178,7 +179,8 @@ void AtlasLabel::draw(Canvas& canvas, const Pen& pen)
     Point corner;
     for (const char digit : _text) {
         if (digit >= '0' && digit <= '9')
-            drawPart(canvas, pen, *_texture, {(digit - '0') * width, 0, width, truncateToInt(_digitSize.height)}, corner);
+            drawPart(canvas, pen, *_texture, {(digit - '0') * width, 0, width, truncateToInt(_digitSize.height)},
+                     corner);
         corner.x += _digitSize.width;
     }
 }

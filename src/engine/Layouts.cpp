@@ -88,7 +88,9 @@ private:
         const auto channels = numbers<std::array<double, 3>, 3>(widget, name);
         if (!channels)
             return std::nullopt;
-        const auto channel = [&](std::size_t i) { return static_cast<std::uint8_t>(std::clamp((*channels)[i], 0.0, 255.0)); };
+        const auto channel = [&](std::size_t i) {
+            return static_cast<std::uint8_t>(std::clamp((*channels)[i], 0.0, 255.0));
+        };
         return Color{channel(0), channel(1), channel(2)};
     }
 

@@ -14,7 +14,7 @@ public:
     /// Runs when the panel has come onto the screen: the place to add listeners.
     virtual void show() {}
     /// Closes the panel, which ends it.
-    void hide() { dispose(); }
+    virtual void hide() { dispose(); }
 
 protected:
     /// The layout's tree.

@@ -137,7 +137,8 @@ double RichLabel2::createText(const RichRun& run, const Link& link, double leftW
         const std::string_view character = takeCharacter(rest);
         const double characterWidth = std::max(globalManager.ccCreator->measureText(character), MIN_CHARACTER_WIDTH);
         if (width + characterWidth > budget) {
-            addItem({run.kind, {pieceStart, character.data()}, run.color}, link, width);
+            if (width > 0)
+                addItem({run.kind, {pieceStart, character.data()}, run.color}, link, width);
             pieceStart = character.data();
             width = 0;
             // A wrapped line is charged twice for its first character, unless that is the run's last.

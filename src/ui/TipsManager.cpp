@@ -67,7 +67,8 @@ void QuickTip::show(std::string_view text)
 
     for (const Weak<View>& view : _views)
         view->pushUp();
-    _views.emplace_back(globalManager.containerManager->tipContainer.addChild(makeOwned<View>(text), TipDepth::quickTip));
+    _views.emplace_back(
+        globalManager.containerManager->tipContainer.addChild(makeOwned<View>(text), TipDepth::quickTip));
 }
 
 void QuickTip::showKey(const std::string& key)

@@ -76,9 +76,9 @@ TEST_F(DrawingTest, SpritesAreMirroredAndTurnedClockwiseAboutTheirAnchor)
         bool flipped;
         const char* expected;
     } cases[]{
-        {0, {1, 1}, false, "..RG/..BY/..../...."},  {0, {1, 1}, true, "..GR/..YB/..../...."},
-        {0, {-1, 1}, false, "GR../YB../..../...."}, {0, {1, -1}, false, "..../..../..BY/..RG"},
-        {90, {1, 1}, false, "..../..../..BR/..YG"}, {180, {1, 1}, false, "..../..../YB../GR.."},
+        {0, {1, 1}, false, "..RG/..BY/..../...."},   {0, {1, 1}, true, "..GR/..YB/..../...."},
+        {0, {-1, 1}, false, "GR../YB../..../...."},  {0, {1, -1}, false, "..../..../..BY/..RG"},
+        {90, {1, 1}, false, "..../..../..BR/..YG"},  {180, {1, 1}, false, "..../..../YB../GR.."},
         {-90, {1, 1}, false, "GY../RB../..../...."}, {90, {-1, 1}, false, "..YG/..BR/..../...."},
     };
     Sprite& sprite = show("RG/BY");

@@ -131,7 +131,7 @@ TEST_F(NodeTest, TheTopmostWillingNodeTakesATouch)
     pad(view, "clipped", {});
 
     const std::pair<Point, std::string> cases[]{
-        {{160, 210}, "behind"}, {{210, 210}, "panel"}, {{260, 210}, "front"},  {{900, 600}, "map"},
+        {{160, 210}, "behind"}, {{210, 210}, "panel"}, {{260, 210}, "front"}, {{900, 600}, "map"},
         {{690, 110}, "turned"}, {{690, 310}, "map"},   {{40, 40}, "clipped"}, {{60, 40}, "map"},
     };
     for (const auto& [location, taker] : cases)

@@ -134,7 +134,9 @@ TEST_F(WidgetTest, OnePopUpIsOpenUntilItIsDismissed)
 {
     UIClickContainer& host = *globalData.uiClickContainer;
     const Action dismissals[]{
-        [&] { game.tap({5, 5}); },
+        [&] {
+            game.tap({5, 5});
+        },
         [&] { game.press(Key::escape); },
         [&] { layers->changeScene(); },
         [&] { host.open(makeOwned<BasePanel>("alert")); },
