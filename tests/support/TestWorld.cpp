@@ -1,5 +1,9 @@
 #include "support/TestWorld.h"
 
+#include "core/GlobalManager.h"
+#include "scene/core/SceneModule.h"
+#include "ui/ContainerManager.h"
+
 #include <cstdlib>
 
 namespace nuvo {
@@ -73,12 +77,15 @@ TestWorld::TestWorld(const sandbox::RealmOptions& options, TestSetup setup)
 
 bool TestWorld::arrive()
 {
-    // The veil lifts 30 ticks after the client has asked for its surroundings.
-    constexpr int VEIL_FRAMES = 35;
-    if (!runUntil([this] { return wire.connection && !hero().known.empty(); }))
-        return false;
-    frames(VEIL_FRAMES);
-    return true;
+    return runUntil([this] {
+        return wire.connection && !hero().known.empty() && scene().sceneInfo->getSelfPlayer()
+               && !globalManager.containerManager->isSourceLoadPanelShown();
+    });
+}
+
+SceneModule& TestWorld::scene()
+{
+    return *globalManager.moduleManager->getModule<SceneModule>();
 }
 
 bool TestWorld::travel(int mapId, std::optional<Point> point)

@@ -8,6 +8,8 @@
 
 namespace nuvo {
 
+class SceneModule;
+
 /// The wire between the two. The server runs whenever the client polls it, which is once in a frame.
 class RealmTransport final : public Transport {
 public:
@@ -57,6 +59,8 @@ public:
     void frames(int count = 1) { client.frames(count); }
     bool runUntil(const std::function<bool()>& condition, int maxFrames = 600) { return client.runUntil(condition, maxFrames); }
 
+    /// The client's, once it has signed in.
+    static SceneModule& scene();
     sandbox::Realm& realm() { return *_realm; }
     /// The server's record of the client's hero. Only while it is connected.
     sandbox::Hero& hero() { return wire.connection->hero; }
