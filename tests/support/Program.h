@@ -25,6 +25,7 @@ public:
     /// Its exit status, or minus the signal that ended it. Nothing when it does not end in time.
     std::optional<int> wait();
     std::optional<int> stop(int signal);
+    int pid() const { return _pid; }
 
 private:
     TempFolder _folder;

@@ -5,6 +5,7 @@
 #include "ui/ContainerManager.h"
 
 #include <cstdlib>
+#include <ctime>
 
 namespace nuvo {
 
@@ -18,14 +19,21 @@ TestSetup over(Transport& transport, TestSetup setup)
 
 } // namespace
 
+double threadSeconds()
+{
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
+
 template <class Work>
 void RealmTransport::runServer(Work work)
 {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = threadSeconds();
     isServerRunning = true;
     work();
     isServerRunning = false;
-    serverTime += std::chrono::steady_clock::now() - start;
+    serverSeconds += threadSeconds() - start;
 }
 
 void RealmTransport::connect(const std::string&, std::uint16_t)
@@ -51,6 +59,8 @@ void RealmTransport::write(std::span<const std::uint8_t> bytes)
 Transport::State RealmTransport::poll(Bytes& received)
 {
     runServer([&] {
+        if (paused)
+            return;
         realm->step();
         const Bytes replies = connection ? connection->takeReplies() : Bytes();
         received.insert(received.end(), replies.begin(), replies.end());
@@ -61,7 +71,8 @@ Transport::State RealmTransport::poll(Bytes& received)
 std::vector<MessageIn> RealmTransport::requestsOf(MessageType code) const
 {
     std::vector<MessageIn> found;
-    std::ranges::copy_if(requests, std::back_inserter(found), [code](const MessageIn& in) { return in.getCode() == code; });
+    std::ranges::copy_if(requests, std::back_inserter(found),
+                         [code](const MessageIn& in) { return in.getCode() == code; });
     return found;
 }
 

@@ -4,11 +4,12 @@
 #include "sandbox/server/Connection.h"
 #include "support/TestClient.h"
 
-#include <chrono>
-
 namespace nuvo {
 
 class SceneModule;
+
+/// The processor time that the calling thread has had.
+double threadSeconds();
 
 /// The wire between the two. The server runs whenever the client polls it, which is once in a frame.
 class RealmTransport final : public Transport {
@@ -31,8 +32,10 @@ public:
     bool recording = false;
     std::vector<MessageIn> requests;
 
-    /// The real time that the server has taken, to be subtracted from that of the frames.
-    std::chrono::steady_clock::duration serverTime{};
+    /// While set, the server stands still and sends nothing.
+    bool paused = false;
+    /// The processor time that the server has taken, to be subtracted from that of the frames.
+    double serverSeconds = 0;
     /// True while the server runs, so that a count of allocations can leave it out.
     bool isServerRunning = false;
 
@@ -57,7 +60,10 @@ public:
     void dropConnection() { wire.close(); }
 
     void frames(int count = 1) { client.frames(count); }
-    bool runUntil(const std::function<bool()>& condition, int maxFrames = 600) { return client.runUntil(condition, maxFrames); }
+    bool runUntil(const std::function<bool()>& condition, int maxFrames = 600)
+    {
+        return client.runUntil(condition, maxFrames);
+    }
 
     /// The client's, once it has signed in.
     static SceneModule& scene();

@@ -1,0 +1,47 @@
+// The game thread's heap allocations while the crowd only stands and animates.
+#include "Crowd.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+thread_local std::size_t allocations = 0;
+
+} // namespace
+
+[[gnu::noinline]] void* operator new(std::size_t size)
+{
+    ++allocations;
+    void* const memory = std::malloc(std::max<std::size_t>(size, 1));
+    if (!memory)
+        std::abort();
+    return memory;
+}
+
+[[gnu::noinline]] void operator delete(void* memory) noexcept
+{
+    std::free(memory);
+}
+
+[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept
+{
+    std::free(memory);
+}
+
+int main()
+{
+    using namespace nuvo;
+    constexpr int FRAMES = 1200;
+
+    Crowd crowd;
+    // Without the server everyone walks to the end of its path and stands.
+    crowd.world.wire.paused = true;
+    crowd.world.frames(FRAMES);
+
+    const std::size_t before = allocations;
+    crowd.world.frames(FRAMES);
+    const std::size_t made = allocations - before;
+    std::printf("%zu allocations in %d frames among %zu standing monsters\n", made, FRAMES, Crowd::countMonsterViews());
+    std::printf("steady_frame_allocations %g\n", static_cast<double>(made) / FRAMES);
+}
