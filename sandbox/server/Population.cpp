@@ -96,7 +96,10 @@ void populate(Realm& realm, Zone& zone)
         if (person.mapId != zone.mapId() || spots.empty())
             continue;
         const Point home = spots[zone.strollers.size() % spots.size()];
-        addStroller(realm, zone, person, {.haunts = spots, .roam = 70, .home = home, .patience = 12'000});
+        constexpr double PATIENCE = 12'000;
+        const double firstWalk = realm.now + PATIENCE * realm.random.real();
+        addStroller(realm, zone, person,
+                    {.haunts = spots, .roam = 70, .home = home, .patience = PATIENCE, .thinkAt = firstWalk});
     }
 }
 

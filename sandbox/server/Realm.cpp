@@ -111,6 +111,8 @@ void Realm::travel(Hero& hero, int mapId, std::optional<Point> point)
     hero.route.clear();
     hero.buffs.clear();
     hero.fightEndsAt = 0;
+    // The client has no switch for the mode, so the map decides.
+    hero.person.pkMode = MapTemplateList::canPK(mapId) ? PKmodeType::FREE : PKmodeType::PEACE;
     setRiding(hero, hero.person.riding && !terrain.dungeon);
     hero.send(Reply(MessageType::MAP_ENTER).int32(mapId).widePoint(hero.position));
 }

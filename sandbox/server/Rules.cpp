@@ -44,7 +44,7 @@ Person readPerson(const Json& entry)
         .guildId = guild.value("id", 0),
         .guildJob = guild.value("job", 0),
         .guildName = guild.value("name", ""),
-        .pkMode = entry.value("pkMode", PKmodeType::FREE),
+        .pkMode = entry.value("pkMode", PKmodeType::PEACE),
         .title = entry.value("title", 0),
         .spouse = entry.value("spouse", ""),
         .oathPlace = oath.value("place", 0),
