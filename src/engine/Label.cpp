@@ -56,6 +56,12 @@ void Label::setWrapWidth(double width)
         layOut();
 }
 
+void Label::setLetterSpacing(double spacing)
+{
+    if (std::exchange(_letterSpacing, spacing) != spacing)
+        layOut();
+}
+
 void Label::enableShadow(Point offset, std::uint8_t opacity)
 {
     _shadowOffset = offset;
@@ -71,7 +77,7 @@ void Label::layOut()
         const char* const start = rest.data();
         while (!rest.empty() && rest.front() != '\n') {
             std::string_view after = rest;
-            const double width = line.width + _font->getCharacterWidth(toCodePoint(takeCharacter(after)));
+            const double width = line.width + _font->getCharacterWidth(toCodePoint(takeCharacter(after))) + _letterSpacing;
             if (_wrapWidth > 0 && width > _wrapWidth && rest.data() != start)
                 break;
             line.width = width;
@@ -94,16 +100,34 @@ void Label::draw(Canvas& canvas, const Pen& pen)
     double top = size.height;
     for (Line& line : _lines) {
         const double left = (size.width - line.width) * indentShare;
-        if (!line.texture && canvas.shows(pen.toWorld.onto({left, top - lineHeight, line.width, lineHeight})))
-            line.texture = _font->rasterise(line.text);
-
-        if (const Texture* texture = line.texture ? line.texture->get() : nullptr) {
-            const Point corner{left, top - texture->height};
-            if (hasShadow())
-                drawPart(canvas, shadowOf(pen, _shadowOpacity), *texture, allOf(*texture), corner + _shadowOffset);
-            drawPart(canvas, pen, *texture, allOf(*texture), corner);
+        if (canvas.shows(pen.toWorld.onto({left, top - lineHeight, line.width, lineHeight}))) {
+            if (_letterSpacing != 0)
+                drawSpaced(canvas, pen, line.text, {left, top});
+            else if (!line.texture)
+                line.texture = _font->rasterise(line.text);
         }
+        if (line.texture)
+            drawText(canvas, pen, *line.texture, {left, top});
         top -= lineHeight;
+    }
+}
+
+void Label::drawText(Canvas& canvas, const Pen& pen, const TexturePtr& texture, Point topLeft) const
+{
+    if (!texture)
+        return;
+    const Point corner{topLeft.x, topLeft.y - texture->height};
+    if (hasShadow())
+        drawPart(canvas, shadowOf(pen, _shadowOpacity), *texture, allOf(*texture), corner + _shadowOffset);
+    drawPart(canvas, pen, *texture, allOf(*texture), corner);
+}
+
+void Label::drawSpaced(Canvas& canvas, const Pen& pen, std::string_view line, Point topLeft) const
+{
+    for (double x = topLeft.x + _letterSpacing / 2; !line.empty();) {
+        const std::string_view character = takeCharacter(line);
+        drawText(canvas, pen, _font->getGlyph(character), {std::floor(x), topLeft.y});
+        x += _font->getCharacterWidth(toCodePoint(character)) + _letterSpacing;
     }
 }
 

@@ -24,6 +24,8 @@ public:
     void setWrapWidth(double width);
     /// How the shorter lines stand against the longest.
     void setAlignment(TextAlign alignment) { _alignment = alignment; }
+    /// Gives each character so much more room. The text is then drawn from single glyphs, which the font keeps.
+    void setLetterSpacing(double spacing);
     /// A black copy behind the text.
     void enableShadow(Point offset, std::uint8_t opacity = 255);
     bool hasShadow() const { return _shadowOpacity > 0; }
@@ -43,6 +45,8 @@ private:
     };
 
     void layOut();
+    void drawText(Canvas& canvas, const Pen& pen, const TexturePtr& texture, Point topLeft) const;
+    void drawSpaced(Canvas& canvas, const Pen& pen, std::string_view line, Point topLeft) const;
 
     Fonts& _fonts;
     std::string _family{DEFAULT_FONT};
@@ -50,6 +54,7 @@ private:
     std::string _text;
     std::vector<Line> _lines;
     double _wrapWidth = 0;
+    double _letterSpacing = 0;
     TextAlign _alignment = TextAlign::left;
     Point _shadowOffset;
     std::uint8_t _shadowOpacity = 0;

@@ -107,6 +107,7 @@ TEST_F(RichLabelTest, LaterLinesOfARunHaveTheSmallerBudget)
     EXPECT_THAT(describe(*label), ElementsAre(".....", "....", "....", "."));
     EXPECT_EQ(label->getItems()[2]->getPosition(), (Point{0, -60}));
     EXPECT_EQ(label->getTextWidth(), 60);
+    EXPECT_NEAR(label->getItems()[0]->getChildren().front()->getSize().width, 60, 1e-9);
 
     EXPECT_EQ(make("...", 100)->getTextWidth(), 36);
     EXPECT_EQ(make("...", 100)->getHeight(), 30);

@@ -47,12 +47,14 @@ public:
 
         // A wait that is over before it can be read gets no number.
         const int seconds = whole > SECOND && (left > commonCD || _seconds > 0) ? ceilToInt(left / SECOND) : 0;
+        _icon.setColor(seconds > 0 ? BEHIND_NUMBER : Color{});
         if (std::exchange(_seconds, seconds) != seconds)
             _secondsLabel.setString(seconds > 0 ? std::to_string(seconds) : "");
     }
 
 private:
     static constexpr double SECOND = 1000;
+    static constexpr Color BEHIND_NUMBER{110, 110, 110};
 
     void onDispose() override
     {
