@@ -36,6 +36,23 @@ void walkTo(Actor& actor, Point goal)
     setRoute(actor, actor.zone->terrain.findRoute(actor.position, goal));
 }
 
+/// A stroller who stops on an NPC takes its taps, and one who stops by another player hides its plate.
+bool isInTheWay(const Realm& realm, const Actor& stroller, Point place)
+{
+    constexpr double NPC_ROOM = 110;
+    constexpr double PLAYER_ROOM = 190;
+    const auto isByNpc = [&](const NpcTemplateInfo& npc) {
+        return npc.mapId == stroller.zone->mapId() && getPointDistance(place, {1.0 * npc.sceneX, 1.0 * npc.sceneY}) < NPC_ROOM;
+    };
+    const auto isByPlayer = [&](const auto& entry) {
+        const Actor& other = *entry.second;
+        return other.isPlayer() && &other != &stroller
+               && getPointDistance(place, other.route.empty() ? other.position : other.route.back()) < PLAYER_ROOM;
+    };
+    return std::ranges::any_of(realm.rules.tables.npcTemplateList.getRows(), isByNpc)
+           || std::ranges::any_of(stroller.zone->actors, isByPlayer);
+}
+
 void wander(Realm& realm, Actor& actor)
 {
     Mind& mind = *actor.mind;
@@ -43,10 +60,14 @@ void wander(Realm& realm, Actor& actor)
     if (!actor.route.empty()) {
         mind.thinkAt = realm.now + mind.patience * random.real();
     } else if (realm.now >= mind.thinkAt) {
-        if (actor.isPlayer() && actor.fightEndsAt == 0)
-            setRiding(static_cast<Player&>(actor), random.upTo(4) > 1);
         const Point haunt = mind.haunts[random.upTo(static_cast<int>(mind.haunts.size())) - 1];
-        walkTo(actor, haunt + Point{random.between(-1, 1), random.between(-1, 1)} * mind.roam);
+        const Point goal = haunt + Point{random.between(-1, 1), random.between(-1, 1)} * mind.roam;
+        if (actor.isPlayer() && mind.patience > 0) {
+            if (isInTheWay(realm, actor, goal))
+                return;
+            setRiding(static_cast<Player&>(actor), actor.fightEndsAt == 0 && random.upTo(4) > 1);
+        }
+        walkTo(actor, goal);
     }
 }
 

@@ -197,6 +197,7 @@ TEST_F(PlayTest, EveryDeedPlaysAndCanBeRepeated)
     }
     EXPECT_EQ(hero().figureInfo.marryName, "Zhinu");
     EXPECT_EQ(hero().figureInfo.jieyiName, "Peach Garden");
+    EXPECT_EQ(hero().figureInfo.sex, Sex::male) << "The plate words the oath by it.";
     EXPECT_GT(hero().figureInfo.characterInfo.getStyle(StyleSlot::wings), 0);
 }
 

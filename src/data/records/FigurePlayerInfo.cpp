@@ -26,6 +26,7 @@ void FigurePlayerInfo::setCareer(int value)
 {
     career = value;
     characterInfo.setCareer(value);
+    sex = characterInfo.sex;
 }
 
 void FigurePlayerInfo::setNick(std::string value)
