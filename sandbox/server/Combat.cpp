@@ -65,7 +65,7 @@ Blow strike(Realm& realm, Actor& victim, double power)
         double factor;
     };
     static constexpr Odds ODDS[] = {
-        {0.07, Result::miss, 0}, {0.1, Result::block, 0}, {0.27, Result::critical, 2}, {1, Result::hit, 1}};
+        {0.07, Result::miss, 0}, {0.1, Result::block, 0}, {0.22, Result::critical, 2}, {1, Result::hit, 1}};
 
     if (isUnder(realm, victim, BuffState::invincible))
         return {victim.hp, Result::block};
