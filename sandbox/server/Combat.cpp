@@ -29,6 +29,12 @@ struct Wound {
     Actor* victim = nullptr;
     std::vector<Blow> blows;
     bool knockedBack = false;
+
+    bool hasLanded() const
+    {
+        return std::ranges::any_of(
+            blows, [](Blow blow) { return blow.result != Result::miss && blow.result != Result::block; });
+    }
 };
 
 double distanceToLine(Point point, Point from, Point to)
@@ -36,7 +42,8 @@ double distanceToLine(Point point, Point from, Point to)
     const Point along = to - from;
     const Point offset = point - from;
     const double square = std::max(1.0, along.x * along.x + along.y * along.y);
-    return getPointDistance(point, from + along * std::clamp((offset.x * along.x + offset.y * along.y) / square, 0.0, 1.0));
+    return getPointDistance(point,
+                            from + along * std::clamp((offset.x * along.x + offset.y * along.y) / square, 0.0, 1.0));
 }
 
 std::vector<Actor*> findVictims(const Realm& realm, const Actor& attacker, int skillId, const Actor* target, Point aim)
@@ -47,10 +54,10 @@ std::vector<Actor*> findVictims(const Realm& realm, const Actor& attacker, int s
     for (const auto& [id, actor] : attacker.zone->actors) {
         const double distance = getPointDistance(attacker.position, actor->position);
         // Bystanders among the players are spared by other players.
-        const bool isCaught =
-            actor->kind != attacker.kind
-            && ((reach == SkillRule::Reach::around && distance <= range)
-                || (reach == SkillRule::Reach::line && distanceToLine(actor->position, attacker.position, aim) <= LINE_REACH));
+        const bool isCaught = actor->kind != attacker.kind
+                              && ((reach == SkillRule::Reach::around && distance <= range)
+                                  || (reach == SkillRule::Reach::line
+                                      && distanceToLine(actor->position, attacker.position, aim) <= LINE_REACH));
         if ((actor == target || isCaught) && distance <= range + RANGE_SLACK && canHurt(attacker, *actor))
             victims.push_back(actor);
     }
@@ -103,7 +110,7 @@ Wound wound(Realm& realm, Actor& attacker, Actor& victim, const SkillRule& skill
     enterFight(realm, victim);
     if (!victim.isAlive()) {
         setRoute(victim, {});
-    } else if (skill.knockBack > 0 && !isUnder(realm, victim, BuffState::invincible)) {
+    } else if (skill.knockBack > 0 && result.hasLanded()) {
         knockBack(victim, attacker.position, skill.knockBack);
         result.knockedBack = true;
     }
@@ -170,7 +177,8 @@ bool canHurt(const Actor& attacker, Actor& victim)
     const Hero* hero = asHero(victim);
     if (&attacker == &victim || !victim.isAlive() || (hero && hero->known.empty()))
         return false;
-    if (!MapTemplateList::canAttack(map.mapId) || map.isInSafeArea(attacker.position) || map.isInSafeArea(victim.position))
+    if (!MapTemplateList::canAttack(map.mapId) || map.isInSafeArea(attacker.position)
+        || map.isInSafeArea(victim.position))
         return false;
     // Monsters leave the strollers alone.
     if (!attacker.isPlayer())
@@ -200,7 +208,7 @@ void useSkill(Realm& realm, Actor& attacker, SceneObjType striker, int skillId, 
         Actor& victim = *each.victim;
         if (!victim.isAlive()) {
             fall(realm, victim, attacker);
-        } else if (skill.buff != 0 && !isUnder(realm, victim, BuffState::invincible)) {
+        } else if (skill.buff != 0 && each.hasLanded()) {
             victim.buffs[skill.buff] = realm.now + skill.buffTime;
             victim.zone->tell(victim.id, buffsChanged(victim));
         }

@@ -24,7 +24,8 @@ void retire(const Zone& zone, ObjectId id, const MessageOut& reply)
 void give(const Realm& realm, Hero& hero, int goods)
 {
     if (const GoodsTemplateInfo* row = realm.rules.tables.goodsTemplateList.getTemplate(goods))
-        hero.send(systemLine(realm.rules.text("gained", concat("{7$2002$0$", row->name, '$', hero.id, "$0$", goods, "$0}"))));
+        hero.send(
+            systemLine(realm.rules.text("gained", concat("{7$2002$0$", row->name, '$', hero.id, "$0$", goods, "$0}"))));
 }
 
 /// Null unless it is there to be gathered.
@@ -48,7 +49,8 @@ void scatterDrops(Realm& realm, const Hero& owner, Point around, const std::vect
     double angle = realm.random.between(0, 2 * std::numbers::pi);
     for (const int row : goods) {
         angle += 2 * std::numbers::pi / static_cast<double>(goods.size());
-        zone.drops.push_back({realm.newId(), row, zone.terrain.footing(around + polar(angle, RADIUS)), owner.id, true, realm.now});
+        zone.drops.push_back(
+            {realm.newId(), row, zone.terrain.footing(around + polar(angle, RADIUS)), owner.id, true, realm.now});
     }
 }
 

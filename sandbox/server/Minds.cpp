@@ -42,7 +42,8 @@ bool isInTheWay(const Realm& realm, const Actor& stroller, Point place)
     constexpr double NPC_ROOM = 110;
     constexpr double PLAYER_ROOM = 190;
     const auto isByNpc = [&](const NpcTemplateInfo& npc) {
-        return npc.mapId == stroller.zone->mapId() && getPointDistance(place, {1.0 * npc.sceneX, 1.0 * npc.sceneY}) < NPC_ROOM;
+        return npc.mapId == stroller.zone->mapId()
+               && getPointDistance(place, {1.0 * npc.sceneX, 1.0 * npc.sceneY}) < NPC_ROOM;
     };
     const auto isByPlayer = [&](const auto& entry) {
         const Actor& other = *entry.second;
@@ -91,7 +92,7 @@ void fight(Realm& realm, Actor& actor, Actor& enemy)
     if (ready == mind.skills.end()) {
         const double reach = mind.skills.empty() ? LEASH : rowOf(mind.skills.back())->distance;
         if (distance > reach)
-            walkTo(actor, enemy.position + polar(getRadian(enemy.position, actor.position), reach * 0.6));
+            walkTo(actor, enemy.position + polar(getRadian(enemy.position, actor.position), reach * 0.8));
         return;
     }
 

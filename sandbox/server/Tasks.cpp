@@ -42,7 +42,12 @@ void doDeed(Realm& realm, Hero& hero, int taskId, const TaskRule& deed)
         setEscort(realm, hero, taskId);
     if (deed.arenaRank != 0) {
         const int honour = deed.arenaWin ? 50 : 5;
-        hero.send(Reply(ARENA_FIGHT).int8(LADDER).int8(deed.arenaWin ? 0 : 1).int32(deed.arenaRank).int32(deed.experience).int32(honour));
+        hero.send(Reply(ARENA_FIGHT)
+                      .int8(LADDER)
+                      .int8(deed.arenaWin ? 0 : 1)
+                      .int32(deed.arenaRank)
+                      .int32(deed.experience)
+                      .int32(honour));
         gainExperience(hero, deed.experience);
     }
     if (!deed.spouse.empty()) {
@@ -125,7 +130,11 @@ void gainExperience(Hero& hero, int experience)
     if (level == hero.person.level)
         return;
     hero.person.level = level;
+    const bool isFallen = !hero.isAlive();
     fitToLevel(hero);
+    // Only a relive raises the fallen.
+    if (isFallen)
+        hero.hp = 0;
     hero.zone->tell(hero.id, Reply(PLAYER_LEVEL_UP).number(hero.id).int16(level).int32(hero.totalHp).int32(hero.hp));
 }
 

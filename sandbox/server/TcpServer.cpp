@@ -19,7 +19,10 @@ constexpr std::size_t MAX_UNSENT = 16 * 1024 * 1024;
 /// Starts at the calendar's time and never goes back.
 class WallClock final : public Clock {
 public:
-    double now() const override { return Milliseconds(_calendar + (std::chrono::steady_clock::now() - _start)).count(); }
+    double now() const override
+    {
+        return Milliseconds(_calendar + (std::chrono::steady_clock::now() - _start)).count();
+    }
 
 private:
     using Milliseconds = std::chrono::duration<double, std::milli>;

@@ -136,6 +136,9 @@ TEST_F(PlayTest, TheThunderOxKillsAndTheHeroRises)
     answer(FERRYMAN, "the Thunder Ox");
     ASSERT_TRUE(reach(FIELD));
     ASSERT_TRUE(world.runUntil([] { return hero().stateInfo.getIsDead(); }, MINUTE));
+    // Not even a new level raises it.
+    answer(ELDER, "I will speak to the captain");
+    answer(CAPTAIN, "Elder Wen sent me");
     world.frames(60);
     const Node* button = world.client.find("btnRelive");
     ASSERT_TRUE(button);

@@ -137,10 +137,11 @@ TEST_F(TcpTest, AClickInTheRealWindowWalksTheHero)
                     writable.path(), "--server", concat("127.0.0.1:", port)});
     ASSERT_TRUE(witness.await(MAP_USER_ADD, beginsWith(witness.id + 1))) << client.output();
 
-    // The veil, or a passer-by, may take a click. The hero stands at (1300, 1060), 70 pixels below the window's middle.
+    // The veil or a passer-by may take a click, so they go along a row. The hero stands at (430, 350) in the window.
     std::optional<MessageIn> walk;
+    int clicks = 0;
     eventually([&] {
-        Program({"env", display, "xdotool", "mousemove", "580", "470", "click", "1"}).wait();
+        Program({"env", display, "xdotool", "mousemove", concat(390 + clicks++ % 4 * 40), "430", "click", "1"}).wait();
         return (walk = witness.take(PLAYER_MOVE, isByClient)).has_value();
     });
     ASSERT_TRUE(walk) << client.output();
@@ -149,7 +150,7 @@ TEST_F(TcpTest, AClickInTheRealWindowWalksTheHero)
     });
     ASSERT_GE(path.size(), 2U);
     EXPECT_EQ(path.front(), (Point{1300, 1060}));
-    EXPECT_LT(getPointDistance(path.back(), {1400, 1140}), 80);
+    EXPECT_TRUE((Rect{1260, 1140, 120, 0}.contains(path.back()))) << path.back().x << ", " << path.back().y;
 
     EXPECT_EQ(client.stop(SIGTERM), 0) << client.output();
     screen.stop(SIGTERM);
