@@ -104,7 +104,7 @@ PackageBuilder& PackageBuilder::partner(const rows::Companion& row)
 PackageBuilder& PackageBuilder::collect(const rows::Collect& row)
 {
     put(newRow(TableType::collect), row.id, row.name, row.width, row.height, Short(row.offsetX), Short(row.offsetY),
-        Short(row.scale), row.type, row.collectTime, 0, row.picPath, row.mapId, "", row.canAFK, row.quality,
+        Short(row.scale), row.type, row.collectTime, row.resetTime, row.picPath, row.mapId, "", row.canAFK, row.quality,
         Short(row.minLevel), Short(row.maxLevel), row.points, row.barDescript);
     return *this;
 }

@@ -87,6 +87,7 @@ struct Collect {
     int scale = 100;
     int type = 1;
     int collectTime = 1000;
+    int resetTime = 0;
     std::string picPath = "1";
     int mapId = 0;
     bool canAFK = true;

@@ -26,22 +26,20 @@ void MapEnterController::continueJourney()
     // What was left for this entry is taken first: a trigger may set out for another map, and leave the same for that.
     SelfPlayerInfo& player = *globalData.selfPlayerInfo;
     const Action arrived = std::exchange(player.flyCallback, nullptr);
-    const auto triggers = std::exchange(player.changeSceneTriggers, {});
-    if (triggers.empty())
-        continueRoute();
-    else
+    std::vector<int> route = std::exchange(player.scenePath, {});
+    if (const auto triggers = std::exchange(player.changeSceneTriggers, {}); !triggers.empty())
         globalManager.triggerManager->handlerList(triggers);
+    if (!route.empty() && player.scenePath.empty())
+        continueRoute(std::move(route));
     if (arrived)
         arrived();
 }
 
-void MapEnterController::continueRoute()
+void MapEnterController::continueRoute(std::vector<int> route)
 {
     SelfPlayerInfo& player = *globalData.selfPlayerInfo;
-    if (player.scenePath.empty())
-        return;
-
-    player.scenePath.erase(player.scenePath.begin());
+    route.erase(route.begin());
+    player.scenePath = std::move(route);
     if (!player.scenePath.empty()) {
         _module.walkTester->walkToGate(player.scenePath.front());
     } else if (player.scenePathTarget) {

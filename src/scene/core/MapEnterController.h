@@ -1,6 +1,8 @@
 // The end of a map entry: the rules of the new map take hold, and whatever brought the hero here goes on.
 #pragma once
 
+#include <vector>
+
 namespace nuvo {
 
 class SceneModule;
@@ -19,7 +21,8 @@ public:
     void reset() { _journeyWaits = false; }
 
 private:
-    void continueRoute();
+    /// Its first entry is the one that led here.
+    void continueRoute(std::vector<int> route);
 
     SceneModule& _module;
     bool _journeyWaits = false;

@@ -80,7 +80,10 @@ void RoleWalkBehavior::walkStep()
             reportStep();
         } else {
             ++_index;
+            const unsigned walk = _walkNumber;
             updateNextPos();
+            if (walk != _walkNumber)
+                return;
         }
     }
 
