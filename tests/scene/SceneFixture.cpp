@@ -38,7 +38,11 @@ void SceneFixture::signIn()
     resources.write("res/GameUI/ui.data", readFile(NUVO_WORLD_DIR "/res/GameUI/ui.data"));
     client = std::make_unique<TestClient>(TestSetup{.resources = resources.path()});
     ASSERT_TRUE(client->start());
+    answerSignIn();
+}
 
+void SceneFixture::answerSignIn()
+{
     Wire player;
     player.number(1'000'000).number(HERO).add(wire::Figure{}.write()).i32(100).i32(100).i8(0);
     for (const auto& skills : {heroSkills, petSkills, partnerSkills}) {
@@ -69,7 +73,7 @@ void SceneFixture::enterWorld(int mapId, const wire::User& hero, int copyId)
 
 void SceneFixture::reply(int code, const Wire& fields)
 {
-    client->server.pushBytes(Wire().i32(std::ssize(fields.bytes) + 2).i16(code).add(fields).bytes);
+    client->server.pushBytes(fields.frame(code));
     client->client.getSocket().pump();
 }
 
@@ -107,12 +111,20 @@ void SceneFixture::setBuffs(SceneObjType kind, int id, const std::vector<int>& b
     reply(MessageType::TARGET_BUFF_UPDATE, fields);
 }
 
-std::vector<Wire> SceneFixture::sent(int code)
+std::vector<int> SceneFixture::sentCodes()
 {
+    std::vector<int> codes;
     for (MessageIn& request : client->server.takeRequests()) {
         const auto bytes = request.readBytes(static_cast<std::int64_t>(request.bytesLeft()));
-        _requests.emplace(static_cast<int>(request.getCode()), Wire{{bytes.begin(), bytes.end()}});
+        codes.push_back(static_cast<int>(request.getCode()));
+        _requests.emplace(codes.back(), Wire{{bytes.begin(), bytes.end()}});
     }
+    return codes;
+}
+
+std::vector<Wire> SceneFixture::sent(int code)
+{
+    sentCodes();
     std::vector<Wire> found;
     for (auto [request, end] = _requests.equal_range(code); request != end; ++request)
         found.push_back(request->second);
@@ -129,6 +141,16 @@ void SceneFixture::forgetRequests()
 void SceneFixture::tapAt(Point scenePoint)
 {
     client->tap(toLayerPosition(scenePoint) + globalManager.containerManager->mapContainer.getPosition());
+}
+
+std::vector<std::string> SceneFixture::takeTips()
+{
+    auto texts = tips();
+    for (Node* child : globalManager.containerManager->tipContainer.getChildren()) {
+        if (child->getLocalZOrder() == TipDepth::quickTip)
+            child->dispose();
+    }
+    return texts;
 }
 
 SceneAttackableRole* SceneFixture::viewOf(SceneObjType kind, ObjectId id)

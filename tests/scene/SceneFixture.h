@@ -26,6 +26,8 @@ protected:
     void addMap(const rows::Map& row, const MapSketch& sketch = openGround(75, 50));
     /// Starts the client and signs in with the skills below. TOWN and FIELD are added if they were not.
     void signIn();
+    /// For a client that is connected already.
+    void answerSignIn();
     /// Answers a map change: the map, then the hero, then frames until the veil has gone. What was sent before the hero
     /// came is forgotten.
     void enterMap(int mapId, wire::User hero = {}, int copyId = -1);
@@ -44,12 +46,16 @@ protected:
     /// The fields of the requests of that code since they were last asked for or forgotten.
     std::vector<Wire> sent(int code);
     std::vector<Wire> sent(MessageType code) { return sent(static_cast<int>(code)); }
+    /// In the order of sending, of those since the last call of this or of `sent`. `sent` still has their fields.
+    std::vector<int> sentCodes();
     void forgetRequests();
 
     void frames(int count = 1) { client->frames(count); }
     void tapAt(Point scenePoint);
     /// The quick tips on the screen.
     static std::vector<std::string> tips() { return quickTip().getTexts(); }
+    /// And takes them off it.
+    static std::vector<std::string> takeTips();
 
     static SceneModule& scene() { return *globalManager.moduleManager->getModule<SceneModule>(); }
     static SceneInfo& info() { return *scene().sceneInfo; }

@@ -26,6 +26,9 @@ struct Wire {
     Wire& path(const Path& points);
     Wire& add(const Wire& more);
 
+    /// As the fields of a message, with its count and code in front.
+    Bytes frame(int code) const { return Wire().i32(std::ssize(bytes) + 2).i16(code).add(*this).bytes; }
+
     friend bool operator==(const Wire&, const Wire&) = default;
     friend void PrintTo(const Wire& wire, std::ostream* out);
 

@@ -32,7 +32,7 @@ struct Figures : ViewFixture {
 
 TEST_F(Figures, APlayerIsRaisedAndAnimatedByMountAndShape)
 {
-    package.partner({.id = 2}).monster({.id = 2, .figure = {.offsetY = 9}}).monster({.id = 3, .figure = {.offsetY = 9}});
+    package.monster({.id = 3, .figure = {.offsetY = 9}});
     enterWorld();
     SceneAttackableRole& view = show(wire::User{.id = 8});
     const struct {
@@ -94,7 +94,7 @@ TEST_F(Figures, TrappingsComeAndGoWithTheLookAndTheDungeon)
 
 TEST_F(Figures, FoliageAndBuffsMakeThemTranslucent)
 {
-    package.buff({.id = 8, .states = "8", .effectType = BuffEffectType{1}, .effect = 41});
+    package.buff({.id = 8, .states = "8", .effectType = BuffEffectType::effect, .effect = 41});
     MapSketch ground = openGround(75, 50);
     ground[12][12] = '~';
     addMap({.id = TOWN}, ground);

@@ -5,7 +5,7 @@
 #include "engine/Sprite.h"
 #include "scene/SceneFixture.h"
 #include "scene/objects/views/SceneAttackableRole.h"
-#include "ui/CCCreator.h"
+#include "util/CCCreator.h"
 
 namespace nuvo {
 
