@@ -102,9 +102,10 @@ void FigureData::applyTo(FigurePlayerInfo& figure) const
     if (figure.touXianLevel != values.touXianLevel)
         figure.setTouXianLevel(values.touXianLevel);
 
-    // The career chooses the default clothes and the weapon.
+    // The career chooses the sex, the default clothes and the weapon.
     const bool otherCareer = figure.career != values.career;
     figure.setCareer(values.career);
+    figure.sex = figure.characterInfo.sex;
     look.applyTo(figure.characterInfo);
     if (otherCareer)
         figure.characterInfo.updateStyleBin();

@@ -7,6 +7,7 @@
 #include "scene/objects/records/SceneGlobals.h"
 #include "support/TestWorld.h"
 #include "ui/ContainerManager.h"
+#include "ui/FaceItem.h"
 
 #include <gmock/gmock.h>
 
@@ -24,6 +25,14 @@ constexpr int ESCORT_TASK = 101;
 constexpr int MERCHANT = 103;
 constexpr int HERMIT = 301;
 constexpr int MINUTE = 3600;
+
+std::size_t countFaces(const Node& node)
+{
+    std::size_t count = dynamic_cast<const FaceItem*>(&node) ? 1 : 0;
+    for (const Node* child : node.getChildren())
+        count += countFaces(*child);
+    return count;
+}
 
 struct Journey : testing::Test {
     using Census = std::map<std::string, std::size_t>;
@@ -107,9 +116,12 @@ struct Journey : testing::Test {
                  &globalData.selfPlayerInfo->titleInfo, globalData.gameSetting, globalData.escortBeautyInfo, &scene,
                  &scene.sceneMapList, &scene.scenePlayerList, &scene.sceneMonsterList})
             listeners += each->getListenerCount();
-        return {{"ticks", ticks().getTickCount()},
+        // The chat keeps what was said on the way, and each face in it has a tick.
+        const Node* const chat = world.client.find("chatStrip");
+        const Node& screen = *world.client.engine().director.getRunningScene();
+        return {{"ticks", ticks().getTickCount() - (chat ? countFaces(*chat) : 0)},
                 {"listeners", listeners},
-                {"nodes", world.client.engine().director.getRunningScene()->countNodes()},
+                {"nodes", screen.countNodes() - (chat ? chat->countNodes() : 0)},
                 {"texture references", globalManager.sourceCacheManager->getTotalQuoteCount()}};
     }
 
@@ -120,7 +132,6 @@ TEST_F(Journey, TheWorldIsUpWithoutItsVeilWithin90Frames)
 {
     ASSERT_TRUE(world.arrive());
     EXPECT_LE(world.client.renderer.frames, 90);
-    RecordProperty("frames", world.client.renderer.frames);
 }
 
 TEST_F(Journey, ItEndsWhereItBeganAlsoAfterAReconnectOnTheWay)

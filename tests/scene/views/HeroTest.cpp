@@ -51,15 +51,15 @@ TEST_F(HeroView, TheCameraFollowsOutsideItsDeadZone)
 {
     enterWorld(TOWN, {.at = {1500, 1000}});
     const auto onScreen = [] { return heroView().getPosition() + camera(); };
-    EXPECT_EQ(onScreen(), (Point{530, 210}));
+    EXPECT_EQ(onScreen(), (Point{430, 290}));
 
-    hero().setPath({{1400, 1000}});
+    hero().setPath({{1600, 1000}});
     frames(25);
-    EXPECT_EQ(onScreen(), (Point{430, 210}));
-    hero().setPath({{1000, 1000}});
+    EXPECT_EQ(onScreen(), (Point{530, 290}));
+    hero().setPath({{2000, 1000}});
     frames(85);
-    EXPECT_EQ(onScreen(), (Point{430, 210}));
-    EXPECT_EQ(globalData.selfPlayerInfo->scenePos, (Point{1000, 1000}));
+    EXPECT_EQ(onScreen(), (Point{530, 290}));
+    EXPECT_EQ(globalData.selfPlayerInfo->scenePos, (Point{2000, 1000}));
 }
 
 TEST_F(HeroView, APortalTakesAHeroWhoHasFirstBeenAwayFromIt)

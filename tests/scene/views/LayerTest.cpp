@@ -75,6 +75,7 @@ TEST_F(ObjectLayer, SomeViewsTakeNoTaps)
     EXPECT_EQ(hitAt({500, 500}), 0);
 
     info().scenePlayerList.removePlayer(HERO);
+    info().setCurrentSelectObjInfo(nullptr);
     EXPECT_EQ(hitAt({500, 500}), 5) << "without a hero there is no own camp";
     viewOf(SceneObjType::monster, 5)->doMouseClick();
     EXPECT_EQ(info().getCurrentSelectObjInfo(), nullptr);
