@@ -7,7 +7,6 @@ namespace nuvo {
 namespace {
 
 using enum SceneObjType;
-using testing::IsEmpty;
 
 struct Companions : SceneFixture {
     static constexpr int CAR = 99;
@@ -144,17 +143,16 @@ TEST_F(Companions, TheEscortCarFollowsFromMapToMapBesideTheOwnPet)
 
 TEST_F(Companions, TheEscortCarDoesNotFight)
 {
-    package.skill({.id = 1, .isDefault = true}).skill({.id = 2, .distance = 500, .isDefault = true});
-    heroSkills = {1};
+    package.skill({.id = 2, .isDefault = true});
     petSkills = {2};
-    enterWorld(FIELD);
+    signIn();
     escort(true);
-    addMonster({.id = 5, .row = 1});
-    frames(5);
-    tapAt({560, 490});
-    frames(120);
-    EXPECT_THAT(sent(20031), testing::Not(IsEmpty()));
-    EXPECT_THAT(sent(25002), IsEmpty());
+    for (const int petRow : {0, 1}) {
+        enterMap(FIELD, {.state = wire::FIGHTING, .pet = petRow});
+        addMonster({.id = 5, .row = 1});
+        frames(30);
+        EXPECT_EQ(std::ssize(sent(25002)), petRow) << "only a pet attacks";
+    }
 }
 
 } // namespace
