@@ -91,6 +91,8 @@ public:
     void writeBytes(std::span<const std::uint8_t> bytes);
 
     const Bytes& bytes() const { return _bytes; }
+    /// Keeps the memory for what is written next.
+    void clear() { _bytes.clear(); }
 
 private:
     void writeWhole(double value, int width);

@@ -5,6 +5,7 @@
 #include "boot/BaseInterface.h"
 #include "boot/GameConfig.h"
 #include "boot/GameScene.h"
+#include "native/Heap.h"
 #include "native/ResourceFiles.h"
 
 namespace nuvo {
@@ -28,6 +29,7 @@ Client::Client(const Devices& devices, ClientSettings settings)
     , _loader(_workers, devices.files, _engine.textures)
     , _lastFrameTime(devices.clock.now())
 {
+    returnLargeBlocksToSystem();
     gameRestart();
 }
 

@@ -19,12 +19,17 @@ std::uint32_t readBigEndian(std::span<const std::uint8_t> bytes)
 
 } // namespace
 
+void writeFrame(ByteWriter& out, const MessageOut& message)
+{
+    out.writeInt(static_cast<double>(CODE_SIZE + message.bytes().size()));
+    out.writeShort(static_cast<std::uint16_t>(message.getCode()));
+    out.writeBytes(message.bytes());
+}
+
 Bytes encodeFrame(const MessageOut& message)
 {
     ByteWriter frame;
-    frame.writeInt(static_cast<double>(CODE_SIZE + message.bytes().size()));
-    frame.writeShort(static_cast<std::uint16_t>(message.getCode()));
-    frame.writeBytes(message.bytes());
+    writeFrame(frame, message);
     return frame.bytes();
 }
 

@@ -11,6 +11,7 @@ namespace nuvo {
 inline constexpr std::uint32_t MIN_FRAME_COUNT = 2;
 inline constexpr std::uint32_t MAX_FRAME_COUNT = 1024 * 1024;
 
+void writeFrame(ByteWriter& out, const MessageOut& message);
 Bytes encodeFrame(const MessageOut& message);
 
 /// Puts messages together from bytes that arrive split or joined in any way.

@@ -35,8 +35,11 @@ void MessageManager::close()
 
 void MessageManager::send(const MessageOut& message)
 {
-    if (_connected)
-        _transport.write(encodeFrame(message));
+    if (!_connected)
+        return;
+    _outgoing.clear();
+    writeFrame(_outgoing, message);
+    _transport.write(_outgoing.bytes());
 }
 
 void MessageManager::addSocketHandler(MessageType code, SocketHandler handler)

@@ -60,6 +60,8 @@ private:
     bool _connecting = false;
     ConnectCallback _connectCallback;
     FrameReader _frames;
+    /// Kept, so that a heartbeat allocates nothing.
+    ByteWriter _outgoing;
     Bytes _received;
     /// Shared, so that a handler can be replaced while it runs.
     std::unordered_map<MessageType, std::shared_ptr<SocketHandler>> _handlers;
