@@ -10,19 +10,23 @@ using namespace fields;
 using enum MessageType;
 
 constexpr double HERO = 1;
+// The client makes these up, and no honest server names them.
+constexpr double CORPSE = -1;
+constexpr double ARENA_FIGHTER = -111;
+
 constexpr double PLAYER = 1;
 constexpr double MONSTER = 3;
 constexpr double PET = 4;
 constexpr double PARTNER = 9;
 
 // Players and monsters share their ids, so that any kind and any id are likely to name somebody.
-const Values USERS{HERO, HERO, 2, 3, 4};
+const Values USERS{HERO, HERO, HERO, HERO, 2, 2, 2, 3, 3, 4, 99, ARENA_FIGHTER};
 const Values OBJECTS = range(1, 5);
-const Values ROLES{HERO, HERO, HERO, 2, 2, 3, 4, 5, 99};
+const Values ROLES{HERO, HERO, HERO, HERO, 2, 2, 2, 3, 3, 4, 5, 99, CORPSE, ARENA_FIGHTER};
 const Values KINDS{PLAYER, PLAYER, MONSTER, MONSTER, MONSTER, PET, PARTNER};
 const Values ROWS = range(1, TinyWorld::LAST_ROW);
 const Values ROWS_OR_NONE = range(0, TinyWorld::LAST_ROW);
-const Values SKILLS{1, 2, 3, 4, 5, 6, 7, SkillTemplateList::HAMMER_SKILL};
+const Values SKILLS{1, 2, 3, 4, 5, 6, 7, 8, 3901, 3902, 3940, 3961};
 const Values FEW = range(0, 2);
 const Values HP{1000, 900, 500, 300, 100, 1, 0};
 const Values XS = range(500, 1100, 20);
@@ -88,6 +92,7 @@ const Reply REPLIES[] = {
     {TASK_UPDATE, 2, list(SHORT, 3, {ROW, FLAG, number(BYTE, FEW), number(SHORT, FEW)})},
     {ESCORT_UPDATE, 2, all({FLAG, TIME})},
     {COPY_UPDATE, 2, copyUpdate(TinyWorld::DUNGEONS)},
+    {COPY_UPDATE, 1, copyUpdate({-1})},
     {ARENA_RANK, 1, list(BYTE, 2, {number(INT, {1, 2}), USER, FIGURE})},
     {ARENA_FIGHT, 2, all({FLAG, number(BYTE, FEW), number(INT, {1, 2}), ROW, ROW})},
     {SYSTEM_NOTICE, 2, all({number(BYTE, range(0, 5)), number(INT, {1, 160600, 160601}), text()})},

@@ -4,6 +4,6 @@
 
 namespace nuvo {
 
-const FuzzTarget REPLIES_TARGET{"replies", [](FuzzInput& input) { play(input); }, [] { return makeNoise(40, 3000); }};
+const FuzzTarget REPLIES_TARGET{"replies", [](FuzzInput& input) { play(input); }, [] { return makeNoise(24, 2000); }};
 
 } // namespace nuvo

@@ -124,6 +124,6 @@ void fuzzTables(FuzzInput& input)
 
 } // namespace
 
-const FuzzTarget TABLES_TARGET{"tables", fuzzTables, [] { return makeNoise(40, 3000); }};
+const FuzzTarget TABLES_TARGET{"tables", fuzzTables, [] { return makeNoise(24, 2000); }};
 
 } // namespace nuvo

@@ -63,7 +63,7 @@ void addRules(PackageBuilder& tables, int n)
                    .param1 = n == 7 ? 20 : 2, .param2 = 40, .param3 = 40});
     tables.goods({.id = n, .categoryId = CATEGORIES[n % 5], .bagType = n % 2 ? BagType::item : BagType::equipment,
                   .picPath = "1", .quality = n % 7});
-    tables.skill({.id = n == LAST_ROW ? SkillTemplateList::HAMMER_SKILL : n, .distance = 60 * n,
+    tables.skill({.id = n, .distance = 60 * n,
                   .coolDownTimes = "500,300", .isDefault = n == 1, .isCopySkill = n == LAST_ROW, .sound = n % 2,
                   .attackEffect = 9 - n, .behitEffect = n, .targetType = SkillTargetType{n < 3 ? 0 : n % 5},
                   .isShake = n % 2 == 0, .bloodDelay = n, .hitBackDelay = n % 3, .playAction = n != 6});
@@ -135,6 +135,9 @@ PackageBuilder makeTables()
     }
     for (const int drop : {98, 101})
         tables.effect({.id = drop, .time = 800000000});
+    // Those of the event dungeons and of the arena movie.
+    for (const int skill : {3901, 3902, 3940, 3961, 4113, 4131})
+        tables.skill({.id = skill, .isCopySkill = skill < 4000, .attackEffect = 7, .behitEffect = 3});
     return tables;
 }
 
