@@ -77,6 +77,11 @@ const Flood FLOODS[] = {
     {"celebrations", 2000, [](int) { return Replies{{SYSTEM_NOTICE, Wire().i8(1).i32(0).text("!")}}; }},
 };
 
+void PrintTo(const Flood& flood, std::ostream* out)
+{
+    *out << flood.name;
+}
+
 class FloodTest : public testing::TestWithParam<Flood> {
 protected:
     void push(const Reply& reply)

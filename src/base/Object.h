@@ -44,7 +44,7 @@ struct Retire {
     void operator()(Object* object) const;
 };
 
-/// The one owner of an object. Letting go disposes it, and `this` stays valid to the end of the frame.
+/// The one owner of an object. Letting go disposes it, and `this` stays valid to the end of any call under way.
 template <class T>
 using Owned = std::unique_ptr<T, Retire>;
 
@@ -54,7 +54,7 @@ Owned<T> makeOwned(Args&&... args)
     return Owned<T>(std::make_unique<T>(std::forward<Args>(args)...).release());
 }
 
-/// Frees what owners have let go of. Called between frames, when no call on any object is under way.
+/// Frees what owners have let go of. Called between frames and between replies, when no call on any object is under way.
 void freeDisposed();
 
 /// A handle that does not own, and reads as empty from the moment its object is disposed or destroyed.

@@ -56,7 +56,8 @@ void Client::update()
     if (_devices.host)
         _devices.host->pump();
     _workers.pump();
-    _socket.pump();
+    // A reply of a few bytes can make and end a thousand nodes, and thousands of replies can come in one frame.
+    _socket.pump(freeDisposed);
 
     const double now = _devices.clock.now();
     _engine.scheduler.update((now - std::exchange(_lastFrameTime, now)) / 1000);
@@ -67,7 +68,7 @@ void Client::update()
 std::string Client::setAppPaths()
 {
     const auto bridge = HostBridge::create(_devices.host, _settings.platform);
-    const std::string bigVersion = toBigVersion(bridge ? bridge->call(concat(HostCall::getBigVersion)) : std::nullopt);
+    std::string bigVersion = toBigVersion(bridge ? bridge->call(concat(HostCall::getBigVersion)) : std::nullopt);
     const std::string folderName = getVersionFolderName(bigVersion);
     logLine("#bigVersion ", bigVersion, ' ', folderName);
     _socket.setVersion(folderName);

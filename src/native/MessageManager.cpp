@@ -63,7 +63,7 @@ void MessageManager::setVersion(std::string_view folderName)
     _files.setVersion(folderName);
 }
 
-void MessageManager::pump()
+void MessageManager::pump(void (*afterEach)())
 {
     if (!_connected && !_connecting)
         return;
@@ -80,8 +80,11 @@ void MessageManager::pump()
     }
 
     // A callback that closes the socket, or connects it anew, empties the reader and so ends the loop.
-    while (auto message = _frames.next())
+    while (auto message = _frames.next()) {
         dispatch(*message);
+        if (afterEach)
+            afterEach();
+    }
 
     if (!_frames.ok()) {
         logLine("Closed the connection: the server sent ", _frames.error());

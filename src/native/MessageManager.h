@@ -44,8 +44,8 @@ public:
     void gameExit() { _exitRequested = true; }
     bool isExitRequested() const { return _exitRequested; }
 
-    /// Delivers what the connection has brought. Called between frames.
-    void pump();
+    /// Delivers what the connection has brought, and calls `afterEach` after each message. Called between frames.
+    void pump(void (*afterEach)() = nullptr);
     /// Calls the tick function.
     void enterFrame();
 

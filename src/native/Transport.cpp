@@ -19,6 +19,8 @@ using Time = std::chrono::steady_clock;
 constexpr std::chrono::seconds CONNECT_TIMEOUT{10};
 /// Bounds what a flooding peer can make one frame do.
 constexpr std::size_t MAX_BYTES_PER_POLL = 256 * 1024;
+/// A peer that has left this much unread is given up.
+constexpr std::size_t MAX_UNSENT_BYTES = 16 * 1024 * 1024;
 
 /// One connection, from the look-up of its host on. Its handlers share it, so it can be dropped at any time.
 class Connection : public std::enable_shared_from_this<Connection> {
@@ -50,8 +52,14 @@ public:
 
     void write(std::span<const std::uint8_t> bytes)
     {
+        if (_state == State::closed)
+            return;
         _unsent.insert(_unsent.end(), bytes.begin(), bytes.end());
         flush();
+        if (_unsent.size() > MAX_UNSENT_BYTES) {
+            logLine("Closed the connection: ", _name, " does not read what it is sent");
+            close();
+        }
     }
 
     State poll(Bytes& received)

@@ -82,6 +82,18 @@ TEST_F(SocketTest, SendsFramesWholeEvenWhenThePeerIsSlow)
     EXPECT_TRUE(received.ends_with("\7\0\0\0\6\x2E\xE1\xFF\xFF\xFF\xFE"s));
 }
 
+TEST_F(SocketTest, GivesUpAPeerThatNeverReads)
+{
+    MessageOut large(MessageType::PLAYER_MOVE);
+    large.writeBytes(Bytes(MAX_FRAME_COUNT - 2, 7));
+    for (int megabytes = 0; megabytes < 64 && socket.isConnect(); ++megabytes) {
+        socket.send(large);
+        socket.pump();
+    }
+    EXPECT_FALSE(socket.isConnect());
+    EXPECT_EQ(log.count("does not read"), 1);
+}
+
 TEST_F(SocketTest, TakesFramesSplitOrJoinedAndThoseSentBeforeAHangUp)
 {
     for (const char byte : frameOf(MessageType::MAP_ENTER, 1)) {

@@ -5,6 +5,12 @@
 
 namespace nuvo {
 
+void CopyInfo::setUsedCount(int copyId, int count)
+{
+    if (globalData.allTemplates->copyTemplateList.getCopy(copyId))
+        _usedCounts[copyId] = count;
+}
+
 int CopyInfo::getCopyLeftCount(int copyId) const
 {
     const CopyTemplateInfo* row = globalData.allTemplates->copyTemplateList.getCopy(copyId);

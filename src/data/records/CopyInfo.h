@@ -35,7 +35,8 @@ public:
     static constexpr int NO_COPY = -1;
 
     bool isInCopy() const { return currentCopyId > 0; }
-    void setUsedCount(int copyId, int count) { _usedCounts[copyId] = count; }
+    /// Nothing is kept for a dungeon without a row.
+    void setUsedCount(int copyId, int count);
     /// The row's entries a day less those used; 0 for a dungeon without a row.
     int getCopyLeftCount(int copyId) const;
     void clear();

@@ -6,6 +6,9 @@ namespace nuvo {
 
 namespace {
 
+/// An emitter keeps its pieces until it ends.
+constexpr int MAX_PIECES = 256;
+
 std::vector<std::optional<int>> readFrames(ByteArray& in)
 {
     std::vector<std::optional<int>> frames;
@@ -24,7 +27,7 @@ EffectTemplateInfo EffectTemplateInfo::read(ByteArray& in, const TemplateContext
         .xoffset = in.readInt(),
         .yoffset = in.readInt(),
         .picPath = in.readInt(),
-        .count = in.readInt(),
+        .count = std::min(in.readInt(), MAX_PIECES),
         .bound = in.readInt(),
         .time = in.readInt(),
         .addMode = in.readInt(),

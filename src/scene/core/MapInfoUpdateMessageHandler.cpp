@@ -107,8 +107,10 @@ void MapInfoUpdateMessageHandler::addUser(const UserEntry& user)
     if (!players.getPlayer(user.id)) {
         if (isHero)
             made = makeOwned<SelfScenePlayerInfo>(_sceneInfo);
-        else
+        else if (players.checkRoom())
             made = makeOwned<ScenePlayerInfo>(_sceneInfo, user.figure.makeFigure(user.id), players.selfPlayer.get());
+        else
+            return;
     }
 
     ScenePlayerInfo& player = made ? *made : *players.getPlayer(user.id);

@@ -83,7 +83,7 @@ void MonsterMessageHandler::updateMonster(const MonsterEntry& entry, const Monst
         _sceneInfo.sceneMonsterList.addMonster(std::move(made));
     }
 
-    // The list does not take a monster without hit points.
+    // The list does not take a monster without hit points, nor one too many.
     if (!monster.isDisposed())
         walk(monster, entry.position, entry.path);
 }

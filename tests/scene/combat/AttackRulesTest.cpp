@@ -201,6 +201,14 @@ TEST_F(AttackRules, WhereACastIsAimedAndWhenItIsRefused)
     EXPECT_EQ(rules().doAttack(skill(STRIKE), Point{500, 500}), AttackRefusal::none);
 }
 
+TEST_F(AttackRules, AForwardAimOfAnyLengthEndsAtTheEdgeOfTheMap)
+{
+    enterWorld(FIELD);
+    // Step by step, the second would never get there.
+    for (const double distance : {4e3, 4e15})
+        EXPECT_EQ(hero().findPointForeword(distance), (Point{2980, 500}));
+}
+
 TEST_F(AttackRules, CompanionsJoinTheHerosFight)
 {
     petSkills = partnerSkills = {BITE};

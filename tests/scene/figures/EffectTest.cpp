@@ -206,6 +206,7 @@ TEST_F(Effects, AnEmitterEndsOnceWhenCutShortAndByItselfWithoutPieces)
         {.id = 1, .count = 2, .time = ENDLESS, .type = EffectType::line},
         {.id = 2, .count = 0, .type = EffectType::line},
         {.id = 3, .count = 0, .type = EffectType::area},
+        {.id = 4, .count = INT32_MAX, .type = EffectType::area},
     });
     int ends = 0;
     const auto line = cast(1, {}, {100, 0});
@@ -217,6 +218,11 @@ TEST_F(Effects, AnEmitterEndsOnceWhenCutShortAndByItselfWithoutPieces)
 
     for (const int id : {2, 3})
         EXPECT_EQ(framesLeft(effects.setEffect(id, {}, {100, 0})), 1);
+
+    // No row can make it pile up pieces without end.
+    const Weak<SceneEffect> greedy = effects.setEffect(4, {}, {100, 0});
+    frames(300);
+    EXPECT_FALSE(greedy);
 }
 
 TEST_F(Effects, AControllerLandsExactlyAndRepeatsByItsMode)

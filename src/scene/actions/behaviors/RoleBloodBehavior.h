@@ -11,7 +11,7 @@ class BaseSceneObj;
 class RoleBloodBehavior final : public Object {
 public:
     /// The tick list keeps the queue until it is empty, whatever becomes of the target.
-    static void start(BaseSceneObj& role, std::vector<HpChange> changes, BlowKind kind);
+    static void start(BaseSceneObj& role, std::span<const HpChange> changes, BlowKind kind);
 
     RoleBloodBehavior(BaseSceneObj& role, std::vector<HpChange> changes, BlowKind kind);
 

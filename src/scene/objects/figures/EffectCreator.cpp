@@ -48,14 +48,21 @@ Owned<SceneEffect> EffectCreator::create(int id, Point start, Point end, bool au
 
 SceneEffect* EffectCreator::setEffect(int id, Point start, Point end, Node* layer) const
 {
-    Owned<SceneEffect> effect = create(id, start, end, true);
+    Node& parent = layer ? *layer : globalManager.containerManager->effectContainer;
+    Owned<SceneEffect> effect = hasRoom(parent) ? create(id, start, end, true) : nullptr;
     if (!effect)
         return nullptr;
     if (effect->getInfo().type == EffectType::frame) {
         effect->move({end.x, end.y - (globalData.GAME_HEIGHT - UI_HEIGHT)});
         effect->play();
     }
-    return &(layer ? *layer : globalManager.containerManager->effectContainer).addChild(std::move(effect));
+    return &parent.addChild(std::move(effect));
+}
+
+bool EffectCreator::hasRoom(const Node& layer)
+{
+    constexpr std::size_t MAX_EFFECTS = 2000;
+    return layer.getChildrenCount() < MAX_EFFECTS;
 }
 
 } // namespace nuvo

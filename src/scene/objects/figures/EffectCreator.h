@@ -17,8 +17,11 @@ public:
     }
 
     /// Plays an effect between two scene points, a frame effect at the second. The layer, by default the effects layer,
-    /// owns it until it ends. Null for an id without a row.
+    /// owns it until it ends. Null for an id without a row, and on a layer without room.
     SceneEffect* setEffect(int id, Point start, Point end, Node* layer = nullptr) const;
+
+    /// False for a layer that holds more than the eye can follow. What a server goes on to ask for is not shown.
+    static bool hasRoom(const Node& layer);
 };
 
 } // namespace nuvo

@@ -13,7 +13,7 @@ SceneCollectList::SceneCollectList(SceneInfo& sceneInfo)
 
 void SceneCollectList::addCollect(Owned<SceneCollectInfo> item)
 {
-    if (!find(item->getObjId()))
+    if (!find(item->getObjId()) && checkRoom())
         _waitList.push(file(std::move(item)));
 }
 

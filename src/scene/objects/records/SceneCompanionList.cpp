@@ -63,7 +63,7 @@ void SceneCompanionList::updateOrAdd(ObjectId id, ScenePlayerInfo& owner, int te
 
 void SceneCompanionList::addCompanion(Owned<SceneCompanionInfo> info)
 {
-    if (!traits.isShow(currentCopyId()))
+    if (!traits.isShow(currentCopyId()) || !checkRoom())
         return;
     SceneCompanionInfo& added = file(std::move(info));
     if (isOwnId(added.ownerId))

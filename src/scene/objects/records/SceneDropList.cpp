@@ -13,7 +13,7 @@ bool SceneDropInfo::canPick() const
 
 void SceneDropList::addDrop(Owned<SceneDropInfo> item)
 {
-    if (!find(item->getObjId()))
+    if (!find(item->getObjId()) && checkRoom())
         dispatchEvent(GlobalEventType::sceneInfo_addDrop, file(std::move(item)));
 }
 

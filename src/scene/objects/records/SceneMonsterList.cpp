@@ -21,7 +21,7 @@ SceneMonsterList::SceneMonsterList(SceneInfo& sceneInfo)
 
 void SceneMonsterList::addMonster(Owned<SceneMonsterInfo> info)
 {
-    if (info->getCurrentHp() <= 0)
+    if (info->getCurrentHp() <= 0 || !checkRoom())
         return;
     removeMonster(info->getObjId());
     _waitList.push(file(std::move(info)));

@@ -28,6 +28,7 @@ public:
 private:
     static constexpr int TICKS_PER_RELEASE = 5;
 
+    std::size_t countUnfiled() const override { return _deadList.size(); }
     void tick(Tick tick);
     void addToDeadList(ObjectId id);
 

@@ -1,6 +1,7 @@
 // What the lists of scene records share: filing by id, nearest searches, pruning and the paced release to views.
 #pragma once
 
+#include "base/Log.h"
 #include "data/records/GlobalData.h"
 #include "data/records/Record.h"
 
@@ -79,7 +80,19 @@ class SceneObjList : public Record {
 public:
     using Records = std::map<ObjectId, Owned<Info>>;
 
+    /// Far beyond any crowd. It bounds what a server can make a list hold, and each search of it cost.
+    static constexpr std::size_t MAX_RECORDS = 4096;
+
     const Records& records() const { return _records; }
+
+    /// Whether the server may add one more. The first refusal after an acceptance is logged.
+    bool checkRoom()
+    {
+        const bool full = _records.size() + countUnfiled() >= MAX_RECORDS;
+        if (!std::exchange(_wasFull, full) && full)
+            logLine("Skipped scene objects: there are ", MAX_RECORDS, " of their kind already");
+        return !full;
+    }
 
     /// Disposes every record without announcing it. The views have been cleared before.
     virtual void clear() { std::exchange(_records, {}).clear(); }
@@ -91,6 +104,9 @@ protected:
         SceneObjList::clear(); // Some lists keep their records while the map stays the same.
         Record::onDispose();
     }
+
+    /// The records that the list still holds after they have left their ids.
+    virtual std::size_t countUnfiled() const { return 0; }
 
     Info* find(ObjectId id) const
     {
@@ -140,6 +156,7 @@ protected:
 
 private:
     Records _records;
+    bool _wasFull = false;
 };
 
 } // namespace nuvo

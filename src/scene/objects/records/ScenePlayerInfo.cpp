@@ -116,6 +116,11 @@ Point SelfScenePlayerInfo::findPointForeword(double distance) const
     if (!map)
         return getPosition();
 
+    // The steps that lie beyond the map for certain are taken all at once.
+    const Point farCorner = Point{1.0 * map->gridSource.columns, 1.0 * map->gridSource.rows} * GRID_SIZE;
+    const double beyond = distance - getPointDistance({}, getPosition()) - getPointDistance({}, farCorner);
+    distance -= std::max(0.0, std::floor(beyond / GRID_SIZE)) * GRID_SIZE;
+
     while (distance >= 0 && !map->isCanWalk(getPosition() + polar(currentAngle, distance)))
         distance -= GRID_SIZE;
     return getPosition() + polar(currentAngle, distance);
