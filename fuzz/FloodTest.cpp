@@ -56,13 +56,17 @@ const Flood FLOODS[] = {
      }},
     {"monsters", 40000, [](int n) { return Replies{addMonster(n)}; }},
     {"corpses", 40000,
-     [](int n) { return Replies{addMonster(n), {TARGET_UPDATE_BLOOD, Wire().i8(3).number(n).i8(0).number(0)}}; }},
+     [](int n) {
+         return Replies{addMonster(n), {TARGET_UPDATE_BLOOD, Wire().i8(3).number(n).i8(0).number(0)}};
+     }},
     {"drops", 20000,
      [](int n) {
          return Replies{{TARGET_DROPITEM_ADD, Wire().i32(1).i32(n).i8(0).i32(5).number(0).widePoint({600, 500}).i8(1)}};
      }},
     {"collectables", 60000,
-     [](int n) { return Replies{{MAP_COLLECT_UPDATE, Wire().i16(1).i32(n).i8(1).i32(0).i32(1).point({600, 500})}}; }},
+     [](int n) {
+         return Replies{{MAP_COLLECT_UPDATE, Wire().i16(1).i32(n).i8(1).i32(0).i32(1).point({600, 500})}};
+     }},
     {"dungeonCounts", 3000,
      [](int n) {
          Wire update = Wire().i32(-1).i8(255);
@@ -73,8 +77,13 @@ const Flood FLOODS[] = {
     {"hits", 30000, [](int) { return Replies{hitHero(1)}; }},
     {"longHits", 80, [](int) { return Replies{hitHero(32767)}; }},
     {"chat", 60,
-     [](int) { return Replies{{CHAT_MESSAGE, Wire().i16(1).i8(0).text("").text(std::string(2000, '\n'))}}; }},
-    {"celebrations", 2000, [](int) { return Replies{{SYSTEM_NOTICE, Wire().i8(1).i32(0).text("!")}}; }},
+     [](int) {
+         return Replies{{CHAT_MESSAGE, Wire().i16(1).i8(0).text("").text(std::string(2000, '\n'))}};
+     }},
+    {"celebrations", 2000,
+     [](int) {
+         return Replies{{SYSTEM_NOTICE, Wire().i8(1).i32(0).text("!")}};
+     }},
 };
 
 void PrintTo(const Flood& flood, std::ostream* out)
@@ -95,7 +104,8 @@ protected:
     {
         ASSERT_TRUE(game.start());
         const Wire noSkills = Wire().i8(0).i8(0).i8(0);
-        push({ACCOUNT_LOGIN, Wire().number(1).number(HERO).add(wire::Figure().write()).i32(99).i32(99).i8(0).add(noSkills)});
+        push({ACCOUNT_LOGIN,
+              Wire().number(1).number(HERO).add(wire::Figure().write()).i32(99).i32(99).i8(0).add(noSkills)});
         push({MAP_ENTER, Wire().i32(1).widePoint({})});
         game.frames(5);
         push(addUser({.id = HERO}));
@@ -129,7 +139,7 @@ TEST_P(FloodTest, TakesBoundedMemory)
         push({MEASURE});
         game.frames();
     }
-    EXPECT_GT(peak, 0);std::cerr << "grew " << (peak-before)/1000000 << "\n";
+    EXPECT_GT(peak, 0);
     EXPECT_LT(peak, before + ALLOWANCE) << "It grew by " << (peak - before) / 1'000'000 << " MB.";
 }
 
