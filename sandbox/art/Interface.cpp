@@ -137,6 +137,13 @@ Painter portrait(Person person, Ink ground)
     };
 }
 
+/// All NPCs share one head picture, so it shows nobody's face.
+void npcEmblem(Canvas& c)
+{
+    c.fill(disc({}, 36), AZURE.lighter(0.7), AZURE);
+    lantern(c, {0, -30}, 1.3);
+}
+
 std::vector<Picture> sheetPictures()
 {
     std::vector<Picture> pictures = {
@@ -189,7 +196,7 @@ std::vector<Picture> sheetPictures()
         {"icon/ui_npcTaskIcon3.png", 48, 48, taskMark("?", 0xFFC125)},
         {"headIcons/ZhanHeadIcon.png", 72, 72, portrait(SWORDSMAN, OCHRE)},
         {"headIcons/FaHeadIcon.png", 72, 72, portrait(MAIDEN, JADE)},
-        {"headIcons/NPCHeadIcon.png", 72, 72, portrait(ELDER, AZURE)},
+        {"headIcons/NPCHeadIcon.png", 72, 72, npcEmblem},
         {"headIcons/MonsterHeadIcon.png", 72, 72, portrait(BOAR_DEMON, SLATE)},
         {"headIcons/BossHeadIcon.png", 72, 72, portrait(BULL_KING, FLAME)},
         {"icon/arenaWin.png", 260, 110, verdict("Victory", CINNABAR, GOLD)},

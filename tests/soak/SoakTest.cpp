@@ -151,10 +151,8 @@ TEST(Soak, RandomPlayLeavesNothingBehind)
     };
     const auto takeStock = [&] {
         world.dropConnection();
-        world.frames(1200); // Shows, tips and effects run out.
         bus().dispatchEvent(GlobalEventType::global_clearAllData);
-        globalManager.containerManager->hideSourceLoadPanel();
-        world.frames(10);
+        world.frames(1200); // Shows, tips and effects run out.
         return std::tuple(ticks().getTickCount(), bus().getListenerCount(),
                           world.client.engine().director.getRunningScene()->countNodes(),
                           globalManager.sourceCacheManager->getTotalQuoteCount());
