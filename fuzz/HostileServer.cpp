@@ -1,5 +1,7 @@
 #include "fuzz/HostileServer.h"
 
+#include "data/records/GlobalData.h"
+#include "data/records/SelfPlayerInfo.h"
 #include "fuzz/TinyWorld.h"
 
 namespace nuvo {
@@ -21,6 +23,7 @@ constexpr double PARTNER = 9;
 
 // Players and monsters share their ids, so that any kind and any id are likely to name somebody.
 const Values USERS{HERO, HERO, HERO, HERO, 2, 2, 2, 3, 3, 4, 99, ARENA_FIGHTER};
+const Values OWN_IDS{HERO, HERO, HERO, HERO, HERO, HERO, HERO, HERO, HERO, 2, 99, ARENA_FIGHTER};
 const Values OBJECTS = range(1, 5);
 const Values ROLES{HERO, HERO, HERO, HERO, 2, 2, 2, 3, 3, 4, 5, 99, CORPSE, ARENA_FIGHTER};
 const Values KINDS{PLAYER, PLAYER, MONSTER, MONSTER, MONSTER, PET, PARTNER};
@@ -85,7 +88,7 @@ struct Reply {
 
 const Reply REPLIES[] = {
     {ACCOUNT_LOGIN, 1,
-     all({TIME, number(NUMBER, {HERO}), FIGURE, HP_PAIR, number(BYTE, FEW), SKILL_LIST, SKILL_LIST, SKILL_LIST})},
+     all({TIME, number(NUMBER, OWN_IDS), FIGURE, HP_PAIR, number(BYTE, FEW), SKILL_LIST, SKILL_LIST, SKILL_LIST})},
     {ACCOUNT_HEARTBEAT, 1, TIME},
     {PLAYER_PROPERTY_UPDATE, 2, HP_PAIR},
     {BAG_UPDATE, 1, list(BYTE, 3, {number(BYTE, {0, 52, 53}), number(SHORT, {9, 9, 0})})},
@@ -151,6 +154,12 @@ Field echo(Width width, double value)
     return number(width, {value});
 }
 
+/// The id that the last sign-in has given.
+Field ownId()
+{
+    return echo(NUMBER, static_cast<double>(globalData.selfPlayerInfo->userId));
+}
+
 } // namespace
 
 HostileServer::HostileServer(FuzzInput& input, MemoryTransport& transport)
@@ -200,7 +209,7 @@ void HostileServer::answer(MessageIn& request)
         enterMap(TinyWorld::MAPS);
         break;
     case MAP_ROUND_INFO:
-        send(MAP_USER_ADD, all({echo(SHORT, 1), echo(NUMBER, HERO), USER_ENTRY}));
+        send(MAP_USER_ADD, all({echo(SHORT, 1), ownId(), USER_ENTRY}));
         send(MAP_USER_ADD);
         send(MAP_MONSTER_INFO_UPDATE);
         send(MAP_COLLECT_UPDATE);
@@ -211,7 +220,7 @@ void HostileServer::answer(MessageIn& request)
     case PARTNER_ATTACK: answerAttack(request, PARTNER); break;
     case PLAYER_RELIVE:
         send(PLAYER_PROPERTY_UPDATE);
-        send(TARGET_STATE_UPDATE, all({echo(BYTE, PLAYER), echo(NUMBER, HERO), echo(INT, 1)}));
+        send(TARGET_STATE_UPDATE, all({echo(BYTE, PLAYER), ownId(), echo(INT, 1)}));
         break;
     case PLAYER_GET_DROPITEM: send(TARGET_DROPITEM_REMOVE, all({echo(INT, 1), echo(INT, request.readInt())})); break;
     default: break;
@@ -223,7 +232,7 @@ void HostileServer::answerAttack(MessageIn& request, double attackerKind)
     const double targetId = request.readNumber();
     const int targetKind = request.readByte();
     const int skillId = request.readInt();
-    send(TARGET_ATTACK, all({echo(BYTE, attackerKind), echo(NUMBER, HERO), echo(INT, skillId), echo(BYTE, 1), echo(INT, -1),
+    send(TARGET_ATTACK, all({echo(BYTE, attackerKind), ownId(), echo(INT, skillId), echo(BYTE, 1), echo(INT, -1),
                              echo(INT, -1), STATE, list(INT, 2, {echo(NUMBER, targetId), echo(BYTE, targetKind), HIT})}));
 }
 

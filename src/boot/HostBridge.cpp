@@ -56,7 +56,7 @@ std::optional<std::string> HostBridge::call(const std::string& text) const
     return ask(HostEntry::call, text);
 }
 
-void HostBridge::setCallbackF(Callback callback) const
+void HostBridge::setCallbackF(const Callback& callback) const
 {
     if (_isAndroid) {
         const AndroidCallback decode = [callback](const std::string& json) {

@@ -17,7 +17,7 @@ public:
     /// The general call entry.
     std::optional<std::string> call(const std::string& text) const;
     /// A callback that cannot be decoded is logged and goes no further.
-    void setCallbackF(Callback callback) const;
+    void setCallbackF(const Callback& callback) const;
 
 private:
     HostBridge(Host& host, bool isAndroid);

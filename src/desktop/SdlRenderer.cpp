@@ -105,7 +105,7 @@ private:
             const auto* row = static_cast<const std::uint32_t*>(source) + std::ptrdiff_t{y} * (pitch / PIXEL_BYTES);
             for (int x = 0; x < width; ++x) {
                 const SDL_Rect to = orientation.locate({x, y, 1, 1}, *this);
-                pixels[static_cast<std::size_t>(to.y * columns + to.x)] = row[x];
+                pixels[static_cast<std::size_t>(to.y) * columns + to.x] = row[x];
             }
         }
         SDL_UnlockTexture(_copies[0].handle.get());

@@ -18,7 +18,7 @@ struct Image {
     /// No pixel lets anything through, so the picture needs no blending.
     bool opaque = false;
 
-    std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+    std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 };
 
 /// Decodes a PNG or a JPEG. None for anything else, for a corrupt file and for a picture that is too large.

@@ -45,7 +45,7 @@ void drawSliced(Canvas& canvas, const Pen& pen, const SpriteFrame& frame, const 
 
 } // namespace
 
-Sprite::Sprite(FrameHandle frame)
+Sprite::Sprite(const FrameHandle& frame)
 {
     setAnchorPoint(Anchor::centre);
     setSpriteFrame(frame);

@@ -11,7 +11,7 @@ class Engine;
 /// Shows a frame at the frame's own size, whatever size the node is given afterwards.
 class Sprite : public Node {
 public:
-    explicit Sprite(FrameHandle frame = nullptr);
+    explicit Sprite(const FrameHandle& frame = nullptr);
 
     const FrameHandle& getSpriteFrame() const { return _frame; }
     /// The node takes the frame's untrimmed size, unless it is nine-sliced. Null shows nothing.

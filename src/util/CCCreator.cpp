@@ -45,9 +45,9 @@ Owned<Node> CCCreator::newNode() const
     return makeOwned<Node>();
 }
 
-Owned<Sprite> CCCreator::newSprite(FrameHandle frame) const
+Owned<Sprite> CCCreator::newSprite(const FrameHandle& frame) const
 {
-    return makeOwned<Sprite>(std::move(frame));
+    return makeOwned<Sprite>(frame);
 }
 
 Owned<ImageView> CCCreator::newImageView(const std::string& path, TextureKind kind) const

@@ -18,7 +18,7 @@ public:
     void loadUISources() const;
 
     Owned<Node> newNode() const;
-    Owned<Sprite> newSprite(FrameHandle frame = nullptr) const;
+    Owned<Sprite> newSprite(const FrameHandle& frame = nullptr) const;
     /// Empty without a path.
     Owned<ImageView> newImageView(const std::string& path = {}, TextureKind kind = TextureKind::file) const;
     Owned<ImageView> newScale9Image(const std::string& path, TextureKind kind, const Rect& capInsets, Size size) const;
