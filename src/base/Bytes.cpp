@@ -1,5 +1,6 @@
 #include "base/Bytes.h"
 
+#include "base/BigEndian.h"
 #include "base/Text.h"
 
 #include <algorithm>
@@ -109,10 +110,7 @@ void ByteArray::setPosition(std::size_t position)
 
 std::uint64_t ByteArray::readUnsigned(int width)
 {
-    std::uint64_t value = 0;
-    for (const std::uint8_t byte : readBytes(width))
-        value = value << 8 | byte;
-    return value;
+    return readBigEndian(readBytes(width));
 }
 
 void ByteWriter::writeNumber(double value)

@@ -38,7 +38,6 @@ public:
     static std::string getSkillIconPath(int skillId) { return concat("res/image/skill/", skillId, ".png"); }
     static std::string getSkillNamePath(int skillId) { return concat("res/image/skillName/", skillId, ".png"); }
     static std::string getMusicPath(const auto& id) { return concat("res/music/", id, ".mp3"); }
-    static std::string getDataPath(std::string_view name) { return concat("res/data/", name); }
 
     std::string getUISource(std::string_view name) const { return concat(_uiFolder, name); }
 

@@ -54,7 +54,7 @@ struct SdlAudioPlayer::Device {
         SDL_RWops* const stream = file ? SDL_RWFromFile(file->c_str(), "rb") : nullptr;
         auto* const sound = stream ? open(stream) : nullptr;
         if (!sound)
-            logLine("sound ", path, file ? " is corrupt" : " is missing");
+            logLine("The sound ", path, file ? " is corrupt" : " is missing");
         return sound;
     }
 
@@ -88,7 +88,7 @@ SdlAudioPlayer::SdlAudioPlayer(const ResourceFiles& files, bool headless)
 
     auto subsystem = startSubsystem(SDL_INIT_AUDIO);
     if (!subsystem || Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, STEREO, BUFFER_SAMPLES) != 0) {
-        logLine("no sound device, so the game is silent: ", SDL_GetError());
+        logLine("There is no sound device, so the game is silent: ", SDL_GetError());
         return;
     }
     Mix_AllocateChannels(VOICES);

@@ -70,7 +70,7 @@ std::unique_ptr<Window> Window::open(int width, int height, bool headless)
     if (!headless) {
         window = createWindow(width, height);
         if (!window) {
-            logLine("cannot open a window (", SDL_GetError(), "); --headless runs without a display");
+            logLine("Cannot open a window (", SDL_GetError(), "); --headless runs without a display");
             return nullptr;
         }
     }
@@ -79,7 +79,7 @@ std::unique_ptr<Window> Window::open(int width, int height, bool headless)
     auto renderer = window ? SdlRenderer::createForWindow(window, designSize)
                            : SdlRenderer::createOffscreen(width, height, designSize);
     if (!renderer) {
-        logLine("cannot draw: ", SDL_GetError());
+        logLine("Cannot draw: ", SDL_GetError());
         return nullptr;
     }
     return std::make_unique<Window>(std::move(window), std::move(renderer), designSize);

@@ -22,7 +22,6 @@ public:
     void setClickHandler(Action handler) { _clickHandler = std::move(handler); }
 
     /// A disabled button is dimmed and answers nothing, but still keeps touches from what is behind it.
-    bool isEnabled() const { return _enabled; }
     void setEnabled(bool enabled);
 
 protected:

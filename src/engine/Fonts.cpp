@@ -130,7 +130,7 @@ Font::Font(Renderer& renderer, const std::string& file, int faceIndex, int size)
     if (_face->font)
         TTF_SetFontKerning(_face->font, 0);
     else
-        logLine("font \"", file, "\" cannot be opened: ", TTF_GetError());
+        logLine("Cannot open the font \"", file, "\": ", TTF_GetError());
 }
 
 Font::~Font() = default;
@@ -212,7 +212,7 @@ const BitmapFont& Fonts::getBitmapFont(const std::string& path)
         if (auto font = text ? parseBitmapFont(path, *text, _textures) : std::nullopt)
             entry->second = std::move(*font);
         else
-            logLine("font ", path, text ? " is corrupt" : " is missing");
+            logLine("The font ", path, text ? " is corrupt" : " is missing");
     }
     return entry->second;
 }

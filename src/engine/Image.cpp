@@ -1,6 +1,9 @@
 #include "engine/Image.h"
 
+#include "base/BigEndian.h"
+#include "base/Log.h"
 #include "engine/Surface.h"
+#include "native/ResourceFiles.h"
 
 #include <SDL_image.h>
 
@@ -26,10 +29,7 @@ bool isSaneSide(std::int64_t side)
 /// 0 beyond the end.
 std::int64_t bigEndianAt(FileBytes bytes, std::size_t offset, std::size_t width)
 {
-    std::int64_t value = 0;
-    for (std::size_t i = 0; i < width && offset + width <= bytes.size(); ++i)
-        value = value << 8 | bytes[offset + i];
-    return value;
+    return offset + width <= bytes.size() ? static_cast<std::int64_t>(readBigEndian(bytes.subspan(offset, width))) : 0;
 }
 
 // The decoders reserve whatever a header asks for, so the size is looked at first.
@@ -92,6 +92,15 @@ std::optional<Image> decodeImage(FileBytes bytes)
     if (bytes.size() > SDL_MAX_SINT32 || !(isSanePng(bytes) || isSaneJpeg(bytes)))
         return std::nullopt;
     return takeSurface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
+}
+
+std::optional<Image> readImage(const ResourceFiles& files, const std::string& path)
+{
+    const auto bytes = files.read(path);
+    auto image = bytes ? decodeImage(*bytes) : std::nullopt;
+    if (!image)
+        logLine("The image ", path, bytes ? " is corrupt or too large" : " is missing");
+    return image;
 }
 
 bool savePng(const Image& image, const std::string& file)

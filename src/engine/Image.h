@@ -7,6 +7,8 @@
 
 namespace nuvo {
 
+class ResourceFiles;
+
 /// The longest side of a picture, in pixels.
 inline constexpr int MAX_IMAGE_SIDE = 4096;
 
@@ -23,6 +25,9 @@ struct Image {
 
 /// Decodes a PNG or a JPEG. None for anything else, for a corrupt file and for a picture that is too large.
 std::optional<Image> decodeImage(std::span<const std::uint8_t> bytes);
+
+/// Reads and decodes a resource. None, with a log line, when it is missing or cannot be decoded.
+std::optional<Image> readImage(const ResourceFiles& files, const std::string& path);
 
 /// Answers whether the file was written.
 bool savePng(const Image& image, const std::string& file);

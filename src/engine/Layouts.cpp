@@ -227,7 +227,7 @@ bool Layouts::load(const std::string& path)
     const auto text = _engine.files.readText(path);
     Json package = text ? Json::parse(*text, nullptr, false) : Json();
     if (!package.is_object()) {
-        logLine("layouts ", path, text ? " are corrupt" : " are missing");
+        logLine("The layout package ", path, text ? " is corrupt" : " is missing");
         return false;
     }
     *_package = std::move(package);
@@ -240,14 +240,14 @@ Owned<Node> Layouts::build(const std::string& name, const TextSource& texts) con
     const std::string file = name + ".ExportJson";
     const auto layout = _package->find(file);
     if (layout == _package->end()) {
-        logLine("layout ", file, " is missing");
+        logLine("The layout ", file, " is missing");
         return makeOwned<Node>();
     }
 
     Builder builder(_engine, _folder, texts);
     Owned<Node> root = builder.build(*layout, 0);
     if (!builder.fault().empty()) {
-        logLine("layout ", file, " is corrupt: ", builder.fault());
+        logLine("The layout ", file, " is corrupt: ", builder.fault());
         return makeOwned<Node>();
     }
     if (root->getName().empty())

@@ -114,7 +114,7 @@ FrameHandle ImageView::findFrame(const std::string& name, TextureKind kind) cons
 
     FrameHandle frame = _engine.spriteFrames.find(name);
     if (!frame)
-        logLine("frame ", name, " is in no loaded sheet");
+        logLine("The frame ", name, " is in no loaded sheet");
     return frame;
 }
 

@@ -20,7 +20,6 @@ public:
     void setTexture(TexturePtr texture) { setSpriteFrame(wholeFrame(std::move(texture))); }
 
     /// Mirrors the picture within the node's bounds, and leaves the children as they are.
-    bool isFlippedX() const { return _flippedX; }
     void setFlippedX(bool flipped) { _flippedX = flipped; }
 
     /// Makes it a nine-slice image, which fills the size that it is given. `insets` is the part of the picture that

@@ -92,7 +92,7 @@ bool SpriteFrameCache::addSheet(const std::string& plistPath, const TexturePtr& 
         return false;
 
     const auto refuse = [&plistPath](const auto&... why) {
-        logLine("sheet ", plistPath, why...);
+        logLine("The sheet ", plistPath, why...);
         return false;
     };
     auto bytes = _files.read(plistPath);

@@ -2,7 +2,6 @@
 
 #include "base/Log.h"
 #include "engine/Image.h"
-#include "native/ResourceFiles.h"
 
 namespace nuvo {
 
@@ -23,13 +22,8 @@ TexturePtr TextureCache::load(const std::string& path)
     if (TexturePtr loaded = find(path))
         return loaded;
 
-    const auto bytes = _files.read(path);
-    const auto image = bytes ? decodeImage(*bytes) : std::nullopt;
-    if (!image) {
-        logLine("image ", path, bytes ? " is corrupt or too large" : " is missing");
-        return nullptr;
-    }
-    return add(path, *image);
+    const auto image = readImage(_files, path);
+    return image ? add(path, *image) : nullptr;
 }
 
 TexturePtr TextureCache::add(const std::string& path, const Image& image)
@@ -41,7 +35,7 @@ TexturePtr TextureCache::add(const std::string& path, const Image& image)
     if (texture)
         _textures.emplace(path, texture);
     else
-        logLine("image ", path, " was refused by the renderer");
+        logLine("The image ", path, " was refused by the renderer");
     return texture;
 }
 

@@ -1,5 +1,6 @@
 #include "native/Framing.h"
 
+#include "base/BigEndian.h"
 #include "base/Text.h"
 
 namespace nuvo {
@@ -8,14 +9,6 @@ namespace {
 
 constexpr std::size_t COUNT_SIZE = 4;
 constexpr std::size_t CODE_SIZE = 2;
-
-std::uint32_t readBigEndian(std::span<const std::uint8_t> bytes)
-{
-    std::uint32_t value = 0;
-    for (const std::uint8_t byte : bytes)
-        value = value << 8 | byte;
-    return value;
-}
 
 } // namespace
 
@@ -48,7 +41,7 @@ std::optional<MessageIn> FrameReader::next()
     if (!ok() || waiting.size() < COUNT_SIZE)
         return std::nullopt;
 
-    const std::uint32_t count = readBigEndian(waiting.first(COUNT_SIZE));
+    const std::size_t count = readBigEndian(waiting.first(COUNT_SIZE));
     if (count < MIN_FRAME_COUNT || count > MAX_FRAME_COUNT) {
         _error = concat("a frame count of ", count);
         return std::nullopt;

@@ -33,15 +33,6 @@ LoaderResult readFile(const ResourceFiles& files, const std::string& path)
     return {};
 }
 
-std::optional<Image> readImage(const ResourceFiles& files, const std::string& path)
-{
-    const auto bytes = files.read(path);
-    auto image = bytes ? decodeImage(*bytes) : std::nullopt;
-    if (!image)
-        logLine("The image ", path, bytes ? " is corrupt" : " is missing");
-    return image;
-}
-
 } // namespace
 
 LoaderManager::LoaderManager(WorkerPool& workers, const ResourceFiles& files, TextureCache& textures)

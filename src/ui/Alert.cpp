@@ -12,28 +12,20 @@ constexpr int COVER_OPACITY = 130;
 
 } // namespace
 
-Alert& Alert::show(std::string_view text, Action onConfirm, Buttons buttons)
+Alert& Alert::show(std::string_view text, Action onConfirm)
 {
-    return globalManager.containerManager->tipContainer.addChild(makeOwned<Alert>(text, std::move(onConfirm), buttons),
+    return globalManager.containerManager->tipContainer.addChild(makeOwned<Alert>(text, std::move(onConfirm)),
                                                                  TipDepth::alert);
 }
 
-Alert::Alert(std::string_view text, Action onConfirm, Buttons buttons)
+Alert::Alert(std::string_view text, Action onConfirm)
     : _onConfirm(std::move(onConfirm))
 {
     const CCCreator& creator = *globalManager.ccCreator;
     addChild(creator.newScreenCover(COVER_OPACITY));
     Node& widget = addChild(creator.newCentredWidget("alert"));
     creator.getChild<Label>(widget, "message").setString(text);
-
-    Button& ok = creator.getChild<Button>(widget, "btnOk");
-    Button& cancel = creator.getChild<Button>(widget, "btnCancel");
-    ok.setClickHandler(bindWeak(this, &Alert::confirm));
-    cancel.setClickHandler(bindWeak(this, &Alert::dispose));
-    if (buttons == Buttons::ok) {
-        ok.setPositionX((ok.getPosition().x + cancel.getPosition().x) / 2);
-        cancel.setVisible(false);
-    }
+    creator.getChild<Button>(widget, "btnOk").setClickHandler(bindWeak(this, &Alert::confirm));
 }
 
 void Alert::confirm()

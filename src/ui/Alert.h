@@ -5,20 +5,17 @@
 
 namespace nuvo {
 
-/// Its tree holds the label "message" and the buttons "btnOk" and "btnCancel". Either button ends it.
+/// Its tree holds the label "message" and the button "btnOk", which ends it.
 class Alert : public Node {
 public:
-    enum class Buttons { ok, okAndCancel };
-
     /// Puts an alert on the tips layer, which owns it.
-    static Alert& show(std::string_view text, Action onConfirm = {}, Buttons buttons = Buttons::ok);
+    static Alert& show(std::string_view text, Action onConfirm);
 
-    Alert(std::string_view text, Action onConfirm, Buttons buttons);
-
-    /// What the button "btnOk" does.
-    void confirm();
+    Alert(std::string_view text, Action onConfirm);
 
 private:
+    void confirm();
+
     Action _onConfirm;
 };
 

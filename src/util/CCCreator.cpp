@@ -45,11 +45,6 @@ Owned<Node> CCCreator::newNode() const
     return makeOwned<Node>();
 }
 
-Owned<Sprite> CCCreator::newSprite(const FrameHandle& frame) const
-{
-    return makeOwned<Sprite>(frame);
-}
-
 Owned<ImageView> CCCreator::newImageView(const std::string& path, TextureKind kind) const
 {
     auto image = makeOwned<ImageView>(_engine);
@@ -64,14 +59,6 @@ Owned<ImageView> CCCreator::newScale9Image(const std::string& path, TextureKind 
     image->setCapInsets(capInsets);
     image->setSize(size);
     return image;
-}
-
-Owned<Button> CCCreator::newButton(const std::string& normal, const std::string& pressed) const
-{
-    auto button = makeOwned<Button>(_engine);
-    button->loadTexture(normal, TextureKind::frame);
-    button->loadTexturePressed(pressed, TextureKind::frame);
-    return button;
 }
 
 Owned<Label> CCCreator::newLabel(std::string_view text, int fontSize) const
@@ -135,7 +122,7 @@ void CCCreator::prepareStandIn(Node& standIn, const Node& root, std::string_view
 {
     // A nameless root stands for a layout that could not be built, which has been reported.
     if (!root.getName().empty())
-        logLine("layout \"", root.getName(), "\" lacks a fitting \"", name, '"');
+        logLine("The layout \"", root.getName(), "\" lacks a fitting \"", name, '"');
     standIn.setName(std::string(name));
     standIn.setVisible(false);
 }

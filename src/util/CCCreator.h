@@ -18,12 +18,9 @@ public:
     void loadUISources() const;
 
     Owned<Node> newNode() const;
-    Owned<Sprite> newSprite(const FrameHandle& frame = nullptr) const;
     /// Empty without a path.
     Owned<ImageView> newImageView(const std::string& path = {}, TextureKind kind = TextureKind::file) const;
     Owned<ImageView> newScale9Image(const std::string& path, TextureKind kind, const Rect& capInsets, Size size) const;
-    /// From frames of a loaded sheet.
-    Owned<Button> newButton(const std::string& normal = {}, const std::string& pressed = {}) const;
     /// A widget text, anchored at its centre.
     Owned<Label> newLabel(std::string_view text = {}, int fontSize = 18) const;
     /// A plain text label of size 20, anchored at its bottom-left corner.

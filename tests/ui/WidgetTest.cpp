@@ -120,13 +120,13 @@ TEST_F(WidgetTest, ALostConnectionShowsOneAlertAboveTheVeil)
     EXPECT_THAT(game.audio.effects, ElementsAre("res/music/Sound1001.mp3"));
 }
 
-TEST_F(WidgetTest, AnAlertIsModalAndCancellingItRunsNothing)
+TEST_F(WidgetTest, AnAlertIsModalUntilItIsConfirmed)
 {
-    const Weak<Alert> alert = Alert::show("买下吗？", diary.writer("bought"), Alert::Buttons::okAndCancel);
+    const Weak<Alert> alert = Alert::show("知道了吗？", diary.writer("confirmed"));
     game.tap({5, 5});
-    game.tap(*alert->findChild("btnCancel"));
+    game.tap(*alert->findChild("btnOk"));
     EXPECT_FALSE(alert);
-    EXPECT_THAT(diary.take(), IsEmpty());
+    EXPECT_THAT(diary.take(), ElementsAre("confirmed"));
     EXPECT_THAT(log.lines, IsEmpty());
 }
 

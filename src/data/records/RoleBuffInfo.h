@@ -10,7 +10,6 @@ class RoleBuffInfo final : public Record {
 public:
     /// Replaces the buffs, by their template ids, and runs `updateBuffState`.
     void setBuffs(std::vector<int> templateIds);
-    const std::vector<int>& getBuffs() const { return _buffs; }
     /// Announces `playerInfo_updateBuff`.
     void updateBuffState();
 

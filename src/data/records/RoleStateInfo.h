@@ -21,14 +21,12 @@ class RoleStateInfo final : public Record {
 public:
     /// Announces `playerInfo_serverState` when it changed.
     void setServerState(std::uint32_t value);
-    std::uint32_t getServerState() const { return _serverState; }
     bool getIsFight() const { return (_serverState & ServerState::FIGHTING) != 0; }
     bool getIsDead() const { return (_serverState & ServerState::DEAD) != 0; }
     bool getIsSoul() const { return (_serverState & ServerState::SOUL) != 0; }
 
     /// Announces `playerInfo_clientState` when it changed.
     void setClientState(ClientState value);
-    ClientState getClientState() const { return _clientState; }
     void setComomon() { setClientState(ClientState::common); }
     void setAfk() { setClientState(ClientState::afk); }
     void setAttack() { setClientState(ClientState::attack); }

@@ -95,7 +95,7 @@ std::optional<std::string> AllTemplates::load(ByteArray& package)
     if (const Error error = readPackage(package, tables, _context)) {
         for (const Table& table : tables)
             table.list.clear();
-        const std::string message = concat(PACKAGE_PATH, ": ", *error);
+        const std::string message = concat("The configuration package ", PACKAGE_PATH, " is corrupt: ", *error);
         logLine(message);
         return message;
     }

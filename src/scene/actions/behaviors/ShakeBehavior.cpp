@@ -1,7 +1,6 @@
 #include "scene/actions/behaviors/ShakeBehavior.h"
 
-#include "core/GlobalManager.h"
-#include "core/TickManager.h"
+#include "scene/objects/records/SceneGlobals.h"
 #include "ui/ContainerManager.h"
 
 #include <array>
@@ -18,7 +17,7 @@ void ShakeBehavior::init()
 {
     if (_currentIndex > 0)
         stop();
-    globalManager.tickManager->addTick<&ShakeBehavior::tick>(this);
+    ticks().addTick<&ShakeBehavior::tick>(this);
 }
 
 void ShakeBehavior::stop()
@@ -26,7 +25,7 @@ void ShakeBehavior::stop()
     _currentIndex = 0;
     _currentDy = 0;
     setObjPos();
-    globalManager.tickManager->removeTick<&ShakeBehavior::tick>(this);
+    ticks().removeTick<&ShakeBehavior::tick>(this);
 }
 
 void ShakeBehavior::tick()

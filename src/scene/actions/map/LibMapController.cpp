@@ -18,10 +18,10 @@ void LibMapController::update()
     const Rect& view = _viewport.getViewRect();
     _mapList.updateMaps(_viewport.getMaxRect(), view);
 
-    _layerPosition = {std::floor(-view.x + 0.5), std::floor(view.y + 0.5)};
+    const Point position{std::floor(-view.x + 0.5), std::floor(view.y + 0.5)};
     ContainerManager& layers = *globalManager.containerManager;
     for (Node* layer : {&layers.mapContainer, &layers.seContainer, &layers.sceneObjContainer, &layers.effectContainer})
-        layer->setPosition(_layerPosition);
+        layer->setPosition(position);
 }
 
 } // namespace nuvo

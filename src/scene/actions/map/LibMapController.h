@@ -14,13 +14,10 @@ public:
     LibMapController(LibMapList& mapList, const LibMapViewport& viewport);
 
     void update();
-    /// Where the last `update` put the moving layers.
-    Point getLayerPosition() const { return _layerPosition; }
 
 private:
     LibMapList& _mapList;
     const LibMapViewport& _viewport;
-    Point _layerPosition;
 };
 
 } // namespace nuvo

@@ -66,7 +66,7 @@ void SceneMapList::loadConfigComoplete(int path, const LoaderResult& result)
     if (in.ok())
         loadMapComplete(_mapList[path] = std::move(map));
     else
-        logLine(PathManager::getMapConfigPath(path), ": ", in.error());
+        logLine("The map file ", PathManager::getMapConfigPath(path), " is corrupt: ", in.error());
 }
 
 void SceneMapList::loadMapComplete(const SceneMapInfo& map)
