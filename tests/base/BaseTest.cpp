@@ -9,26 +9,26 @@ namespace {
 
 using testing::ElementsAre;
 
-TEST(Text, SplitDropsEmptyFields)
+TEST(TextTest, SplitDropsEmptyFields)
 {
     EXPECT_THAT(split("a,,b,", ","), ElementsAre("a", "b"));
     EXPECT_THAT(split("\r\none\ntwo\r\r", "\r\n"), ElementsAre("one", "two"));
     EXPECT_THAT(split("", ","), ElementsAre());
 }
 
-TEST(Text, OnlyWholeNumbersParse)
+TEST(TextTest, OnlyWholeNumbersParse)
 {
     EXPECT_EQ(parseInt(" -12 "), -12);
     for (const char* text : {"", " ", "1x", "1.5", "99999999999"})
         EXPECT_EQ(parseInt(text), std::nullopt) << text;
 }
 
-TEST(Text, ATableTextIsNoFormat)
+TEST(TextTest, ATableTextIsNoFormat)
 {
     EXPECT_EQ(fillText("%n %s and %s", "%d"), "%n %d and %s");
 }
 
-TEST(Text, CharactersSurviveIllFormedBytes)
+TEST(TextTest, CharactersSurviveIllFormedBytes)
 {
     std::string_view text = "a龙\xE9z";
     std::vector<char32_t> points;
@@ -39,7 +39,7 @@ TEST(Text, CharactersSurviveIllFormedBytes)
     EXPECT_FALSE(isWellFormedUtf8("\xED\xA0\x80"));
 }
 
-TEST(Bytes, FieldsAreBigEndianAndCutTowardZero)
+TEST(BytesTest, FieldsAreBigEndianAndCutTowardZero)
 {
     ByteWriter out;
     out.writeShort(-1.9);
@@ -56,7 +56,7 @@ TEST(Bytes, FieldsAreBigEndianAndCutTowardZero)
     EXPECT_TRUE(in.ok());
 }
 
-TEST(Bytes, TheFirstFailureSticks)
+TEST(BytesTest, TheFirstFailureSticks)
 {
     ByteArray in({1, 2, 3});
     in.readByte();
@@ -75,7 +75,7 @@ TEST(Bytes, TheFirstFailureSticks)
     EXPECT_FALSE(notANumber.ok());
 }
 
-TEST(Object, IsDisposedAtOnceAndFreedLater)
+TEST(ObjectTest, IsDisposedAtOnceAndFreedLater)
 {
     struct Thing : Object {
         void onDispose() override { ++*disposals; }

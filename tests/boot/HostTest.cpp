@@ -135,6 +135,7 @@ TEST_P(HostTest, LogsInAtTheServiceWithoutPrintingQueryOrReply)
 
     EXPECT_THAT(callBack(HostCallback::sdkLoginSuccess, "qq#@$uid=7&token=secret"), ElementsAre("4#@$5", "4#@$4"));
     EXPECT_THAT(http.takeTargets(), ElementsAre(testing::MatchesRegex("/game/login_qq.php.uid=7&token=secret&[0-9]+")));
+    EXPECT_EQ(globalManager.sdkHandler->getLoginPrefix(), "qq");
     EXPECT_EQ(globalManager.sdkHandler->getLoginParams().at("uid"), "7");
     callBack(HostCallback::sdkLoginSuccess, "qq#@$token=secret");
     callBack(HostCallback::cpLogin_call, "%7B%22rs%22:3,%22secret%22:%22a%5C/b%23%zz%22%7d");

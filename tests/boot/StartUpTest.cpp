@@ -58,6 +58,7 @@ TEST_F(StartUpTest, HandsOverOnTheEleventhFrameAndSignsInOnce)
 TEST_F(StartUpTest, TheTimeLimitNeverEndsTheGame)
 {
     ASSERT_TRUE(launch().start());
+    EXPECT_EQ(game->client.getSocket().getTimeLimit(), 1800000);
     game->clock.advance(2 * 1800000);
     game->frames();
     EXPECT_EQ(globalManager.tickManager->currentTime, game->clock.now());

@@ -7,7 +7,7 @@
 namespace nuvo {
 namespace {
 
-struct TickAndEvent : testing::Test {
+struct TickAndEventTest : testing::Test {
     std::string frame()
     {
         order.clear();
@@ -26,7 +26,7 @@ struct TickAndEvent : testing::Test {
     Probe c{note('c')};
 };
 
-TEST_F(TickAndEvent, ARevivedTickKeepsItsPlaceAndADroppedOneDoesNot)
+TEST_F(TickAndEventTest, ARevivedTickKeepsItsPlaceAndADroppedOneDoesNot)
 {
     for (Probe* probe : {&a, &b, &c, &a})
         ticks.addTick<&Probe::call>(probe);
@@ -42,7 +42,7 @@ TEST_F(TickAndEvent, ARevivedTickKeepsItsPlaceAndADroppedOneDoesNot)
     EXPECT_EQ(frame(), "acb");
 }
 
-TEST_F(TickAndEvent, ChangesDuringTheWalk)
+TEST_F(TickAndEventTest, ChangesDuringTheWalk)
 {
     Probe changer([&] {
         ticks.removeTick<&Probe::call>(&a);
@@ -54,7 +54,7 @@ TEST_F(TickAndEvent, ChangesDuringTheWalk)
     EXPECT_EQ(frame(), "cb");
 }
 
-TEST_F(TickAndEvent, TickCountIsRoundedAndNotClamped)
+TEST_F(TickAndEventTest, TickCountIsRoundedAndNotClamped)
 {
     struct Counter : Object {
         void tick(Tick tick) { last = tick.tickCount; }
@@ -67,7 +67,7 @@ TEST_F(TickAndEvent, TickCountIsRoundedAndNotClamped)
     }
 }
 
-TEST_F(TickAndEvent, ANewObjectAtAnOldAddressIsANewEntry)
+TEST_F(TickAndEventTest, ANewObjectAtAnOldAddressIsANewEntry)
 {
     std::optional<Probe> slot(std::in_place, note('x'));
     ticks.addTick<&Probe::call>(&*slot);
@@ -77,7 +77,7 @@ TEST_F(TickAndEvent, ANewObjectAtAnOldAddressIsANewEntry)
     EXPECT_EQ(frame(), "ya");
 }
 
-TEST_F(TickAndEvent, ListenersRunLastFirstUntilStopped)
+TEST_F(TickAndEventTest, ListenersRunLastFirstUntilStopped)
 {
     constexpr auto TYPE = GlobalEventType::trigger_next;
     struct Stopper : Object {
@@ -104,7 +104,7 @@ TEST_F(TickAndEvent, ListenersRunLastFirstUntilStopped)
     EXPECT_EQ(order, "bc");
 }
 
-TEST_F(TickAndEvent, DisposingADispatcherEndsItsEventAndItsPurge)
+TEST_F(TickAndEventTest, DisposingADispatcherEndsItsEventAndItsPurge)
 {
     constexpr auto TYPE = GlobalEventType::scene_stopAfk;
     auto dispatcher = makeOwned<EventDispatcher>(ticks);

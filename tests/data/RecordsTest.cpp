@@ -13,7 +13,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-struct Records : testing::Test, TestServices {};
+struct RecordsTest : testing::Test, TestServices {};
 
 std::vector<std::string> picturesOf(const CharacterInfo& look)
 {
@@ -23,7 +23,7 @@ std::vector<std::string> picturesOf(const CharacterInfo& look)
     return pictures;
 }
 
-TEST_F(Records, ALookChoosesThePictureOfEachLayer)
+TEST_F(RecordsTest, ALookChoosesThePictureOfEachLayer)
 {
     PackageBuilder package;
     package.goods({.id = 1, .picPath = "sword"}).goods({.id = 2, .picPath = "robe"});
@@ -61,7 +61,7 @@ TEST_F(Records, ALookChoosesThePictureOfEachLayer)
     EXPECT_EQ(look.getSourceTypeValue("monk", "2"), "4_monk_2_");
 }
 
-TEST_F(Records, BuffsAddUpTheirStatesAndTheHighestEffectShows)
+TEST_F(RecordsTest, BuffsAddUpTheirStatesAndTheHighestEffectShows)
 {
     PackageBuilder package;
     package.buff({1, "1,4", 1, BuffEffectType::effect, 30})
@@ -79,7 +79,7 @@ TEST_F(Records, BuffsAddUpTheirStatesAndTheHighestEffectShows)
     EXPECT_EQ(updated.calls, 2);
 }
 
-TEST_F(Records, AStateIsAnnouncedOnlyWhenItChanges)
+TEST_F(RecordsTest, AStateIsAnnouncedOnlyWhenItChanges)
 {
     RoleStateInfo state;
     Probe server(state, GlobalEventType::playerInfo_serverState);
@@ -95,7 +95,7 @@ TEST_F(Records, AStateIsAnnouncedOnlyWhenItChanges)
     EXPECT_FALSE(state.getCanBeAttack());
 }
 
-TEST_F(Records, SkillsCoolByTheServerClockAndTakeTurns)
+TEST_F(RecordsTest, SkillsCoolByTheServerClockAndTakeTurns)
 {
     PackageBuilder package;
     package.skill({.id = 1, .isDefault = true}).skill({.id = 2}).skill({.id = 3}).skill({.id = 4, .isAFKUse = false});
@@ -124,7 +124,7 @@ TEST_F(Records, SkillsCoolByTheServerClockAndTakeTurns)
     EXPECT_TRUE(list.getSkill(2)->isInCooling());
 }
 
-TEST_F(Records, TasksOpenByLevelAndByTheTaskBefore)
+TEST_F(RecordsTest, TasksOpenByLevelAndByTheTaskBefore)
 {
     PackageBuilder package;
     package.task({.id = 1, .acceptNpc = 7, .missions = {{8, 2}}})
@@ -148,7 +148,7 @@ TEST_F(Records, TasksOpenByLevelAndByTheTaskBefore)
     EXPECT_THAT(tasks.getCanAcceptByNpcId(7), IsEmpty());
 }
 
-TEST_F(Records, SettingsAreAnnouncedAndOutlastTheRun)
+TEST_F(RecordsTest, SettingsAreAnnouncedAndOutlastTheRun)
 {
     GameSetting& settings = *globalData.gameSetting;
     Probe pets(settings, GlobalEventType::setting_otherPet);
@@ -162,7 +162,7 @@ TEST_F(Records, SettingsAreAnnouncedAndOutlastTheRun)
               std::tuple(false, false, true, true));
 }
 
-TEST_F(Records, AnOverdueEscortIsLeftToBeSubmitted)
+TEST_F(RecordsTest, AnOverdueEscortIsLeftToBeSubmitted)
 {
     EscortBeautyInfo& escort = *globalData.escortBeautyInfo;
     Probe updated(escort, GlobalEventType::update_escort_beauty);
@@ -173,7 +173,7 @@ TEST_F(Records, AnOverdueEscortIsLeftToBeSubmitted)
     EXPECT_EQ(updated.calls, 2);
 }
 
-TEST_F(Records, ClearingForgetsThePlayerAndKeepsListeners)
+TEST_F(RecordsTest, ClearingForgetsThePlayerAndKeepsListeners)
 {
     ASSERT_TRUE(load(PackageBuilder().copy({.id = 5, .dayCount = 3})));
     SelfPlayerInfo& self = *globalData.selfPlayerInfo;

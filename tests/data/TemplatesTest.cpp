@@ -13,7 +13,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Optional;
 
-struct Templates : testing::Test {
+struct TemplatesTest : testing::Test {
     std::optional<std::string> load(Bytes bytes)
     {
         ByteArray in(std::move(bytes));
@@ -35,7 +35,7 @@ PackageBuilder oneOfEach()
     return package;
 }
 
-TEST_F(Templates, DecodesTheFieldsThatAreMoreThanANumber)
+TEST_F(TemplatesTest, DecodesTheFieldsThatAreMoreThanANumber)
 {
     PackageBuilder package;
     package.map({.id = 1,
@@ -77,7 +77,7 @@ TEST_F(Templates, DecodesTheFieldsThatAreMoreThanANumber)
         EXPECT_EQ(tables.skillTemplateList.getSkillTemplate(7)->getCoolDownTime(level), time) << level;
 }
 
-TEST_F(Templates, TheDefaultFigureStandsInOnlyWhileTheExtensionPackIsMissing)
+TEST_F(TemplatesTest, TheDefaultFigureStandsInOnlyWhileTheExtensionPackIsMissing)
 {
     PackageBuilder package;
     package.pet({1, {.name = "Fox", .picPath = "fox", .offsetY = 5, .defaultFigure = 2}});
@@ -92,7 +92,7 @@ TEST_F(Templates, TheDefaultFigureStandsInOnlyWhileTheExtensionPackIsMissing)
     EXPECT_EQ(tables.petTemplateList.getTemplate(3)->getPicPath(), "lost");
 }
 
-TEST_F(Templates, ABrokenPackageNamesTheTableAndTheRowAndLoadsNothing)
+TEST_F(TemplatesTest, ABrokenPackageNamesTheTableAndTheRowAndLoadsNothing)
 {
     Bytes cut = PackageBuilder().map({.id = 1}).monster({.id = 1}).monster({.id = 2}).bytes();
     cut.pop_back();
@@ -110,7 +110,7 @@ TEST_F(Templates, ABrokenPackageNamesTheTableAndTheRowAndLoadsNothing)
     }
 }
 
-TEST_F(Templates, EveryCutIsRefusedAndNoCorruptByteDoesHarm)
+TEST_F(TemplatesTest, EveryCutIsRefusedAndNoCorruptByteDoesHarm)
 {
     const Bytes whole = oneOfEach().bytes();
     for (std::size_t place = 0; place < whole.size(); ++place) {
@@ -127,7 +127,7 @@ TEST_F(Templates, EveryCutIsRefusedAndNoCorruptByteDoesHarm)
     EXPECT_EQ(load(whole), std::nullopt);
 }
 
-TEST_F(Templates, AnUnknownTableIsSkippedAndASecondPackageLeavesRowsValid)
+TEST_F(TemplatesTest, AnUnknownTableIsSkippedAndASecondPackageLeavesRowsValid)
 {
     PackageBuilder package;
     package.map({.id = 1}).newRow(TableType{0}).writeString("from a later version");
@@ -139,7 +139,7 @@ TEST_F(Templates, AnUnknownTableIsSkippedAndASecondPackageLeavesRowsValid)
     EXPECT_EQ(tables.mapTemplateList.getMap(1), row);
 }
 
-TEST_F(Templates, GatesGiveAShortestRoute)
+TEST_F(TemplatesTest, GatesGiveAShortestRoute)
 {
     // A gate's id is the map it stands on and the map it leads to. Map 6 has no gate, and none leads to map 7.
     PackageBuilder package;
@@ -155,7 +155,7 @@ TEST_F(Templates, GatesGiveAShortestRoute)
     EXPECT_EQ(gates.find(1, 7), std::nullopt);
 }
 
-TEST(TypeTables, DirectionsOnTheAxesAndTintsAtTheEndsOfTheirStages)
+TEST(TypeTablesTest, DirectionsOnTheAxesAndTintsAtTheEndsOfTheirStages)
 {
     using enum DirectType;
     for (const auto& [to, dir] : {std::pair{Point{0, 0}, rightBottom},

@@ -112,7 +112,7 @@ std::string silentMp3(int frames)
     return bytes;
 }
 
-TEST(Audio, EffectsPlayOnceAndMusicLoops)
+TEST(AudioTest, EffectsPlayOnceAndMusicLoops)
 {
     const TempFolder folder;
     folder.write("short.mp3", silentMp3(8));
@@ -145,7 +145,7 @@ TEST(Audio, EffectsPlayOnceAndMusicLoops)
     EXPECT_EQ(log.count("corrupt.mp3"), 1);
 }
 
-TEST(Audio, WithoutADeviceItIsSilent)
+TEST(AudioTest, WithoutADeviceItIsSilent)
 {
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "no such driver", SDL_HINT_OVERRIDE);
     const ResourceFiles files(".");
@@ -157,7 +157,7 @@ TEST(Audio, WithoutADeviceItIsSilent)
     EXPECT_EQ(log.lines.size(), 1U);
 }
 
-TEST(FramePacer, SleepsOutEachFrameAndDoesNotRaceAfterAStall)
+TEST(FramePacerTest, SleepsOutEachFrameAndDoesNotRaceAfterAStall)
 {
     FramePacer pacer;
     std::this_thread::sleep_for(200ms);

@@ -35,7 +35,7 @@ protected:
     static std::vector<std::string> textsOf(const Node& node);
     void tapText(const Node& within, std::string_view text);
 
-    static SceneModule& scene() { return *globalManager.moduleManager->getModule<SceneModule>(); }
+    static SceneModule& scene() { return TestWorld::scene(); }
     static SelfScenePlayerInfo& hero() { return *scene().sceneInfo->getSelfPlayer(); }
     static ContainerManager& layers() { return *globalManager.containerManager; }
     static BasePanel* popup() { return globalData.uiClickContainer->getPanel(); }

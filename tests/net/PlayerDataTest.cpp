@@ -45,7 +45,7 @@ struct TaskNews : Object {
 };
 
 /// The real client, connected and not yet signed in.
-struct PlayerData : testing::Test {
+struct PlayerDataTest : testing::Test {
     void SetUp() override
     {
         PackageBuilder()
@@ -98,7 +98,7 @@ struct PlayerData : testing::Test {
     std::optional<TestClient> client;
 };
 
-TEST_F(PlayerData, TheSignInFillsThePlayer)
+TEST_F(PlayerDataTest, TheSignInFillsThePlayer)
 {
     const SelfPlayerInfo& player = *globalData.selfPlayerInfo;
     Wire fields = Wire().number(5e12).number(7).add(wire::Figure{.nick = "Li"}.write()).i32(300).i32(200).i8(4);
@@ -113,7 +113,7 @@ TEST_F(PlayerData, TheSignInFillsThePlayer)
     EXPECT_EQ(reply(12507, Wire().i32(500).i32(400), state), std::tuple(7, "Li", 500, 400, 4, 1u));
 }
 
-TEST_F(PlayerData, BagsDungeonsAndTheRankingAreKept)
+TEST_F(PlayerDataTest, BagsDungeonsAndTheRankingAreKept)
 {
     const auto hasRoom = [] { return globalData.goodsInfoList->getHasPos(BagType{53}, 2); };
     EXPECT_TRUE(reply(16001, Wire().i8(1).i8(53).i16(2), hasRoom));
@@ -125,11 +125,12 @@ TEST_F(PlayerData, BagsDungeonsAndTheRankingAreKept)
               std::pair(10001, 1));
 
     const auto& ranks = globalData.arena1Info->rankData;
-    ASSERT_EQ(reply(13101, Wire().i8(1).i32(4).number(8).add(wire::Figure{}.write()), [&] { return ranks.size(); }), 1u);
+    ASSERT_EQ(reply(13101, Wire().i8(1).i32(4).number(8).add(wire::Figure{}.write()), [&] { return ranks.size(); }),
+              1u);
     EXPECT_EQ(std::pair(ranks[0].rank, ranks[0].playerInfo->userId), std::pair(4, ObjectId{8}));
 }
 
-TEST_F(PlayerData, AnOverdueEscortIsSubmitted)
+TEST_F(PlayerDataTest, AnOverdueEscortIsSubmitted)
 {
     push(10002, Wire().number(5000));
     client->frames();
@@ -139,7 +140,7 @@ TEST_F(PlayerData, AnOverdueEscortIsSubmitted)
     EXPECT_THAT(sent(), ElementsAre(Wire().i16(14802)));
 }
 
-TEST_F(PlayerData, TaskUpdatesNameTheNpcsThatTheyConcern)
+TEST_F(PlayerDataTest, TaskUpdatesNameTheNpcsThatTheyConcern)
 {
     TaskNews news;
     const auto entry = [](int task, bool handedIn, int step, int count) {
@@ -161,7 +162,7 @@ TEST_F(PlayerData, TaskUpdatesNameTheNpcsThatTheyConcern)
     EXPECT_EQ(log.count("4040"), 1);
 }
 
-TEST_F(PlayerData, TheCommonRequestsAndTheHeartbeat)
+TEST_F(PlayerDataTest, TheCommonRequestsAndTheHeartbeat)
 {
     CommonMessageAdder& requests = *globalData.messageAdder;
     requests.sendEnterCopyCommon(10001);

@@ -45,11 +45,6 @@ void put(ByteWriter& out, const Fields&... fields)
     (putField(fields), ...);
 }
 
-void writeBytes(const TempFolder& folder, std::string_view name, const Bytes& bytes)
-{
-    folder.write(name, std::string(bytes.begin(), bytes.end()));
-}
-
 MapBlockType cellOf(char sign)
 {
     switch (sign) {
@@ -188,7 +183,7 @@ Bytes PackageBuilder::bytes() const
 
 void PackageBuilder::writeTo(const TempFolder& resources) const
 {
-    writeBytes(resources, AllTemplates::PACKAGE_PATH, bytes());
+    resources.write(AllTemplates::PACKAGE_PATH, bytes());
 }
 
 MapSketch openGround(int columns, int rows)
@@ -210,7 +205,7 @@ Bytes mapFile(int path, const MapSketch& sketch)
 
 void writeMap(const TempFolder& resources, int path, const MapSketch& sketch)
 {
-    writeBytes(resources, PathManager::getMapConfigPath(path), mapFile(path, sketch));
+    resources.write(PathManager::getMapConfigPath(path), mapFile(path, sketch));
 }
 
 } // namespace nuvo

@@ -1,6 +1,8 @@
 // A new, empty folder that is removed with all in it at the end.
 #pragma once
 
+#include "base/Bytes.h"
+
 #include <string>
 #include <string_view>
 
@@ -19,6 +21,10 @@ public:
     std::string file(std::string_view name) const;
 
     void write(std::string_view name, std::string_view content) const;
+    void write(std::string_view name, const Bytes& bytes) const
+    {
+        write(name, std::string(bytes.begin(), bytes.end()));
+    }
     /// Empty for a missing file.
     std::string read(std::string_view name) const;
     bool exists(std::string_view name) const;

@@ -9,7 +9,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-struct AttackRules : CombatFixture {
+struct AttackRulesTest : CombatFixture {
     /// Whether the hero may attack it, as "yes", "no", or the tip that says why not.
     std::string verdict(const SceneObjInfo& target)
     {
@@ -22,7 +22,7 @@ struct AttackRules : CombatFixture {
     void target(int id, Point at) { info().setCurrentSelectObjInfo(&showMonster({.id = id, .at = at}).getObjInfo()); }
 };
 
-TEST_F(AttackRules, WhichPlayersMayBeAttacked)
+TEST_F(AttackRulesTest, WhichPlayersMayBeAttacked)
 {
     using enum PKmodeType;
     struct Side {
@@ -80,7 +80,7 @@ TEST_F(AttackRules, WhichPlayersMayBeAttacked)
     EXPECT_EQ(verdict(*info().scenePlayerList.getPlayer(8)), "no");
 }
 
-TEST_F(AttackRules, WhichMonstersMayBeAttacked)
+TEST_F(AttackRulesTest, WhichMonstersMayBeAttacked)
 {
     package.monster({.id = 31, .operateType = 10});
     enterWorld(FIELD, {.camp = 1});
@@ -103,7 +103,7 @@ TEST_F(AttackRules, WhichMonstersMayBeAttacked)
     }
 }
 
-TEST_F(AttackRules, ACastInRangeStopsDismountsAndAsks)
+TEST_F(AttackRulesTest, ACastInRangeStopsDismountsAndAsks)
 {
     enterWorld(FIELD, {.figure = {.look = {.riding = true}}});
     target(5, {640, 500});
@@ -119,7 +119,7 @@ TEST_F(AttackRules, ACastInRangeStopsDismountsAndAsks)
     EXPECT_EQ(viewOf(PLAYER, HERO)->character->getCurrentAnima(), &AnimaInfoList::attack1);
 }
 
-TEST_F(AttackRules, ACastOutOfRangeWalksFirstAndFollowsItsTarget)
+TEST_F(AttackRulesTest, ACastOutOfRangeWalksFirstAndFollowsItsTarget)
 {
     enterWorld(FIELD);
     target(5, {660, 500});
@@ -133,7 +133,7 @@ TEST_F(AttackRules, ACastOutOfRangeWalksFirstAndFollowsItsTarget)
     EXPECT_THAT(sent(20031), ElementsAre(attackRequest(5, WOLF_KIND, STRIKE, {820, 500})));
 }
 
-TEST_F(AttackRules, ACastGivesUpWhenItCannotGetNearerOrItsTargetHasGone)
+TEST_F(AttackRulesTest, ACastGivesUpWhenItCannotGetNearerOrItsTargetHasGone)
 {
     package.skill({.id = 9, .distance = 20});
     heroSkills.push_back(9);
@@ -150,7 +150,7 @@ TEST_F(AttackRules, ACastGivesUpWhenItCannotGetNearerOrItsTargetHasGone)
     EXPECT_TRUE(skill(STRIKE).getCanUse());
 }
 
-TEST_F(AttackRules, ASkillPutsTheCommonCooldownOnAllButThePlainAttack)
+TEST_F(AttackRulesTest, ASkillPutsTheCommonCooldownOnAllButThePlainAttack)
 {
     package.skill({.id = 9, .coolDownTimes = "5000"});
     heroSkills = {STRIKE, THUNDER, 9};
@@ -171,7 +171,7 @@ TEST_F(AttackRules, ASkillPutsTheCommonCooldownOnAllButThePlainAttack)
     EXPECT_EQ(effects.getChildrenCount(), 1u) << "the skill's name";
 }
 
-TEST_F(AttackRules, WhereACastIsAimedAndWhenItIsRefused)
+TEST_F(AttackRulesTest, WhereACastIsAimedAndWhenItIsRefused)
 {
     MapSketch ground = openGround(75, 50);
     ground[12][17] = '#';
@@ -201,7 +201,7 @@ TEST_F(AttackRules, WhereACastIsAimedAndWhenItIsRefused)
     EXPECT_EQ(rules().doAttack(skill(STRIKE), Point{500, 500}), AttackRefusal::none);
 }
 
-TEST_F(AttackRules, AForwardAimOfAnyLengthEndsAtTheEdgeOfTheMap)
+TEST_F(AttackRulesTest, AForwardAimOfAnyLengthEndsAtTheEdgeOfTheMap)
 {
     enterWorld(FIELD);
     // Step by step, the second would never get there.
@@ -209,7 +209,7 @@ TEST_F(AttackRules, AForwardAimOfAnyLengthEndsAtTheEdgeOfTheMap)
         EXPECT_EQ(hero().findPointForeword(distance), (Point{2980, 500}));
 }
 
-TEST_F(AttackRules, CompanionsJoinTheHerosFight)
+TEST_F(AttackRulesTest, CompanionsJoinTheHerosFight)
 {
     petSkills = partnerSkills = {BITE};
     enterWorld(FIELD);

@@ -46,7 +46,7 @@ std::vector<std::pair<MessageType, Bytes>> clearDungeon()
     return sent;
 }
 
-TEST(Dungeon, AutoFightClearsItTheSameWayEveryTime)
+TEST(DungeonTest, AutoFightClearsItTheSameWayEveryTime)
 {
     const auto first = clearDungeon();
     EXPECT_TRUE(clearDungeon() == first);

@@ -11,7 +11,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-struct Hits : CombatFixture {
+struct HitsTest : CombatFixture {
     static double shakeOffset()
     {
         const ContainerManager& layers = *globalManager.containerManager;
@@ -27,7 +27,7 @@ struct Hits : CombatFixture {
     }
 };
 
-TEST_F(Hits, TheAttackReplyIsReadAsTheServerWritesIt)
+TEST_F(HitsTest, TheAttackReplyIsReadAsTheServerWritesIt)
 {
     enterWorld(FIELD);
     const SceneAttackableRole& wolf = showMonster({.id = 5, .at = {600, 400}});
@@ -56,7 +56,7 @@ TEST_F(Hits, TheAttackReplyIsReadAsTheServerWritesIt)
     EXPECT_EQ(info().getCurrentSelectObjInfo(), &wolf.getObjInfo());
 }
 
-TEST_F(Hits, EachStepComesOnItsTick)
+TEST_F(HitsTest, EachStepComesOnItsTick)
 {
     enterWorld(FIELD);
     addUser({.id = 8});
@@ -91,7 +91,7 @@ TEST_F(Hits, EachStepComesOnItsTick)
     EXPECT_THAT(numbers(), IsEmpty());
 }
 
-TEST_F(Hits, ASecondHitNeverLosesStepsOfTheFirst)
+TEST_F(HitsTest, ASecondHitNeverLosesStepsOfTheFirst)
 {
     enterWorld(FIELD);
     // The ticks before the second hit, and how often the first one's spark shows: a reaction cut short plays again.
@@ -108,7 +108,7 @@ TEST_F(Hits, ASecondHitNeverLosesStepsOfTheFirst)
     }
 }
 
-TEST_F(Hits, AKilledMonsterFliesOffAndLiesThereForASecond)
+TEST_F(HitsTest, AKilledMonsterFliesOffAndLiesThereForASecond)
 {
     enterWorld(FIELD);
     const Weak<SceneAttackableRole> wolf = showMonster({.id = 5});
@@ -128,7 +128,7 @@ TEST_F(Hits, AKilledMonsterFliesOffAndLiesThereForASecond)
     EXPECT_FALSE(wolf);
 }
 
-TEST_F(Hits, StateAndHpCountWithoutAViewAnAttackerOrASkill)
+TEST_F(HitsTest, StateAndHpCountWithoutAViewAnAttackerOrASkill)
 {
     enterWorld(FIELD);
     addMonster({.id = 5, .row = WOLF});
@@ -145,7 +145,7 @@ TEST_F(Hits, StateAndHpCountWithoutAViewAnAttackerOrASkill)
     EXPECT_EQ(monsters.getMonster(5)->getCurrentHp(), 55);
 }
 
-TEST_F(Hits, JumpsTakeTheTicksOfTheirKind)
+TEST_F(HitsTest, JumpsTakeTheTicksOfTheirKind)
 {
     enterWorld(FIELD);
     const SceneAttackableRole& wolf = showMonster({.id = 5, .at = {100, 500}});
@@ -161,7 +161,7 @@ TEST_F(Hits, JumpsTakeTheTicksOfTheirKind)
     }
 }
 
-TEST_F(Hits, ALeapAlwaysEndsOnTheGround)
+TEST_F(HitsTest, ALeapAlwaysEndsOnTheGround)
 {
     enterWorld(FIELD);
     const Node& figure = *viewOf(PLAYER, HERO)->character;
@@ -191,7 +191,7 @@ TEST_F(Hits, ALeapAlwaysEndsOnTheGround)
     EXPECT_EQ(wolf.character->getPosition(), Point{});
 }
 
-TEST_F(Hits, TheScreenShakeEndsWhereTheCameraIs)
+TEST_F(HitsTest, TheScreenShakeEndsWhereTheCameraIs)
 {
     enterWorld(FIELD, {.at = {1500, 1000}});
     attack(MONSTER, 5, THUNDER, {{.id = HERO, .kind = PLAYER, .hps = {90}}});
@@ -212,7 +212,28 @@ TEST_F(Hits, TheScreenShakeEndsWhereTheCameraIs)
     }
 }
 
-TEST_F(Hits, QuizSkillsTellWhoHitWhom)
+TEST_F(HitsTest, TheHerosCastShakesTheScreenUnlessItIsCutShortOrSwitchedOff)
+{
+    heroSkills = {STRIKE, THUNDER};
+    enterWorld(FIELD);
+    const auto shakesAfter = [this](std::initializer_list<int> skills) {
+        for (const int id : skills)
+            rules().doAttack(skill(id), Point{560, 500});
+        frames(5);
+        const bool shakes = shakeOffset() != 0;
+        frames(10);
+        return shakes;
+    };
+
+    EXPECT_FALSE(shakesAfter({THUNDER, STRIKE}));
+    EXPECT_EQ(countEffects(BOLT), 0);
+    EXPECT_TRUE(shakesAfter({THUNDER}));
+    globalData.gameSetting->setValue(Setting::shakeToggle, false);
+    EXPECT_FALSE(shakesAfter({THUNDER}));
+    EXPECT_EQ(countEffects(BOLT), 2);
+}
+
+TEST_F(HitsTest, QuizSkillsTellWhoHitWhom)
 {
     package.skill({.id = 3901}).skill({.id = 3902});
     enterWorld(FIELD);
@@ -225,7 +246,7 @@ TEST_F(Hits, QuizSkillsTellWhoHitWhom)
     EXPECT_THAT(tips(), testing::UnorderedElementsAre("scene.attackTips1 Lan", "scene.attackTips4 Lan"));
 }
 
-TEST_F(Hits, TheSpiritDriftsAroundTheHero)
+TEST_F(HitsTest, TheSpiritDriftsAroundTheHero)
 {
     package.stage({.kind = PetXiaofeiType::JINGLING, .id = 1, .picPath = "90"})
         .effect({.id = 90, .time = EffectTemplateInfo::ENDLESS});

@@ -9,7 +9,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-struct OwnBehaviors : CombatFixture {
+struct OwnBehaviorsTest : CombatFixture {
     static bool isBarShown() { return globalManager.containerManager->isProgressBarShown(); }
     void chant(int time) { reply(23006, Wire().i8(3).number(5).i32(8).i32(THUNDER).i8(1).i32(time)); }
 
@@ -23,7 +23,7 @@ struct OwnBehaviors : CombatFixture {
     const Wire stopped = Wire().i32(0).i32(0);
 };
 
-TEST_F(OwnBehaviors, ATapOnAMonsterFightsItUntilItIsDead)
+TEST_F(OwnBehaviorsTest, ATapOnAMonsterFightsItUntilItIsDead)
 {
     enterWorld(FIELD);
     showMonster({.id = 5, .at = {780, 500}});
@@ -38,7 +38,7 @@ TEST_F(OwnBehaviors, ATapOnAMonsterFightsItUntilItIsDead)
     EXPECT_FALSE(hero().stateInfo.doingAttack());
 }
 
-TEST_F(OwnBehaviors, ARefusedTargetEndsTheAttackWithOneTip)
+TEST_F(OwnBehaviorsTest, ARefusedTargetEndsTheAttackWithOneTip)
 {
     enterWorld(FIELD);
     addUser({.id = 8, .at = {600, 500}});
@@ -50,7 +50,7 @@ TEST_F(OwnBehaviors, ARefusedTargetEndsTheAttackWithOneTip)
     EXPECT_FALSE(hero().stateInfo.doingAttack());
 }
 
-TEST_F(OwnBehaviors, TheSkillBarsChoiceFindsATargetAndIsCastOnce)
+TEST_F(OwnBehaviorsTest, TheSkillBarsChoiceFindsATargetAndIsCastOnce)
 {
     heroSkills = {STRIKE, THUNDER};
     enterWorld(FIELD);
@@ -61,7 +61,7 @@ TEST_F(OwnBehaviors, TheSkillBarsChoiceFindsATargetAndIsCastOnce)
                                          attackRequest(5, WOLF_KIND, STRIKE, {560, 500})));
 }
 
-TEST_F(OwnBehaviors, AutoFightPassesOverASafeMonsterAndTakesTurnsWithItsSkills)
+TEST_F(OwnBehaviorsTest, AutoFightPassesOverASafeMonsterAndTakesTurnsWithItsSkills)
 {
     addMap({.id = FIELD, .safeAreas = "1,520,400,40,200"});
     package.skill({.id = 9, .coolDownTimes = "300"});
@@ -77,7 +77,38 @@ TEST_F(OwnBehaviors, AutoFightPassesOverASafeMonsterAndTakesTurnsWithItsSkills)
     EXPECT_THAT(tips(), IsEmpty());
 }
 
-TEST_F(OwnBehaviors, AutoFightKeepsToTheRoute)
+TEST_F(OwnBehaviorsTest, OnABattlefieldAutoFightTakesAPlayerOutsideTheSafeAreaBeforeAnyMonster)
+{
+    addMap({.id = FIELD, .safeAreas = "1,520,400,40,200"});
+    enterWorld(FIELD, {.camp = 1}, CopyTemplateList::YUANGU);
+    addMonster({.id = 5, .row = WOLF, .at = {490, 500}});
+    addUser({.id = 8, .at = {540, 500}, .camp = 2});
+    addUser({.id = 9, .at = {400, 500}, .camp = 2});
+    rules().startAFK();
+    frames(2);
+    EXPECT_THAT(sent(20031), ElementsAre(attackRequest(9, 1, STRIKE, {400, 500})));
+
+    // One who has fled there is given up within the same pass.
+    info().scenePlayerList.getPlayer(9)->setScenePos({540, 450});
+    frames(2);
+    EXPECT_EQ(info().getCurrentSelectObjInfo(), info().sceneMonsterList.getMonster(5));
+    EXPECT_THAT(tips(), IsEmpty());
+}
+
+TEST_F(OwnBehaviorsTest, InTheHammerDungeonAutoFightCastsOnlyTheHammer)
+{
+    constexpr int HAMMER = SkillTemplateList::HAMMER_SKILL;
+    package.skill({.id = HAMMER});
+    heroSkills = {STRIKE, THUNDER, HAMMER};
+    enterWorld(FIELD, {}, CopyTemplateList::YICHUI);
+    addMonster({.id = 5, .row = WOLF});
+    rules().startAFK();
+    frames(50);
+    EXPECT_THAT(sent(13205), ElementsAre(attackRequest(5, WOLF_KIND, HAMMER, {560, 500})));
+    EXPECT_THAT(sent(20031), IsEmpty());
+}
+
+TEST_F(OwnBehaviorsTest, AutoFightKeepsToTheRoute)
 {
     addMap({.id = 4001, .afkPath = "500,500|500,700"});
     enterWorld(4001, {}, 10001);
@@ -103,7 +134,7 @@ TEST_F(OwnBehaviors, AutoFightKeepsToTheRoute)
     EXPECT_THAT(sent(12010), IsEmpty());
 }
 
-TEST_F(OwnBehaviors, DropsAreClaimedOnceWhenThereIsRoom)
+TEST_F(OwnBehaviorsTest, DropsAreClaimedOnceWhenThereIsRoom)
 {
     enterWorld(FIELD);
     globalData.goodsInfoList->setFreePlaces(BagType::item, 0);
@@ -126,7 +157,7 @@ TEST_F(OwnBehaviors, DropsAreClaimedOnceWhenThereIsRoom)
     EXPECT_THAT(sent(12010), IsEmpty());
 }
 
-TEST_F(OwnBehaviors, GatheringRunsItsTimeWhoeverChants)
+TEST_F(OwnBehaviorsTest, GatheringRunsItsTimeWhoeverChants)
 {
     enterWorld(FIELD);
     addMonster({.id = 5, .row = WOLF, .at = {900, 700}});
@@ -149,7 +180,7 @@ TEST_F(OwnBehaviors, GatheringRunsItsTimeWhoeverChants)
     EXPECT_FALSE(isBarShown());
 }
 
-TEST_F(OwnBehaviors, GatheringEndsEmptyHanded)
+TEST_F(OwnBehaviorsTest, GatheringEndsEmptyHanded)
 {
     enterWorld(TOWN);
     const std::pair<const char*, Action> interruptions[] = {
@@ -172,7 +203,7 @@ TEST_F(OwnBehaviors, GatheringEndsEmptyHanded)
     }
 }
 
-TEST_F(OwnBehaviors, GatheringGoesOnToTheNextOfItsKind)
+TEST_F(OwnBehaviorsTest, GatheringGoesOnToTheNextOfItsKind)
 {
     package.collect({.id = 61, .mapId = FIELD, .points = "500,700"});
     enterWorld(FIELD);
@@ -189,7 +220,7 @@ TEST_F(OwnBehaviors, GatheringGoesOnToTheNextOfItsKind)
     EXPECT_EQ(hero().getPosition(), (Point{500, 700}));
 }
 
-TEST_F(OwnBehaviors, FearSendsTheHeroRunningThoughItMayNotMove)
+TEST_F(OwnBehaviorsTest, FearSendsTheHeroRunningThoughItMayNotMove)
 {
     enterWorld(FIELD, {.at = {1500, 1000}});
     setBuffs(PLAYER, HERO, {FEAR});

@@ -10,8 +10,8 @@ namespace {
 
 using testing::ElementsAre;
 
-struct Character : testing::Test, TestServices {
-    Character()
+struct CharacterTest : testing::Test, TestServices {
+    CharacterTest()
     {
         load(PackageBuilder().goods({.id = 1, .picPath = "sword"}).goods({.id = 2, .picPath = "axe"}));
         for (const char* picture : {"110800", "sword", "axe"}) {
@@ -65,7 +65,7 @@ struct Character : testing::Test, TestServices {
     BaseCharacter figure{look};
 };
 
-TEST_F(Character, FacesTheFourDiagonals)
+TEST_F(CharacterTest, FacesTheFourDiagonals)
 {
     const struct {
         DirectType dir;
@@ -88,7 +88,7 @@ TEST_F(Character, FacesTheFourDiagonals)
     }
 }
 
-TEST_F(Character, RepeatsSkipsWhenSlowAndHoldsWhenTheClockGoesBack)
+TEST_F(CharacterTest, RepeatsSkipsWhenSlowAndHoldsWhenTheClockGoesBack)
 {
     showLoaded(DirectType::bottom);
     EXPECT_THAT(steps(6, 8), ElementsAre(201, 202, 203, 204, 205, 200));
@@ -97,7 +97,7 @@ TEST_F(Character, RepeatsSkipsWhenSlowAndHoldsWhenTheClockGoesBack)
     EXPECT_THAT(steps(2, 8, 0), ElementsAre(202, 202));
 }
 
-TEST_F(Character, AOneShotReportsItsEndOnceAndHoldsItsLastFrame)
+TEST_F(CharacterTest, AOneShotReportsItsEndOnceAndHoldsItsLastFrame)
 {
     int ends = 0;
     figure.setAnimaCompleteCallback([&ends] { ++ends; });
@@ -120,7 +120,7 @@ TEST_F(Character, AOneShotReportsItsEndOnceAndHoldsItsLastFrame)
     EXPECT_EQ(shown(), "1_110800_3_205.png");
 }
 
-TEST_F(Character, ANewLookHoldsThePictureUntilItsSheetsAreReady)
+TEST_F(CharacterTest, ANewLookHoldsThePictureUntilItsSheetsAreReady)
 {
     showLoaded(DirectType::bottom);
     frames(7);
@@ -137,7 +137,7 @@ TEST_F(Character, ANewLookHoldsThePictureUntilItsSheetsAreReady)
     EXPECT_EQ(shown(WEAPON_LAYER), "");
 }
 
-TEST_F(Character, ASupersededLoadDoesNotCountTowardsTheNextOne)
+TEST_F(CharacterTest, ASupersededLoadDoesNotCountTowardsTheNextOne)
 {
     figure.show(DirectType::bottom);
     wield(2);
@@ -146,7 +146,7 @@ TEST_F(Character, ASupersededLoadDoesNotCountTowardsTheNextOne)
     EXPECT_EQ(shown(WEAPON_LAYER), "1_axe_6_200.png");
 }
 
-TEST_F(Character, DisposedWhileLoadingItLeavesNothingBehind)
+TEST_F(CharacterTest, DisposedWhileLoadingItLeavesNothingBehind)
 {
     const std::size_t tickCount = ticks.getTickCount();
     Owned<BaseCharacter> loading = makeOwned<BaseCharacter>(look);

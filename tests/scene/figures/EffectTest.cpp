@@ -15,8 +15,8 @@ using testing::ElementsAre;
 
 constexpr int ENDLESS = EffectTemplateInfo::ENDLESS;
 
-struct Effects : testing::Test, TestServices {
-    Effects() { writeSheet(folder, "res/image/effects/1", {"7_1_1000.png", "7_1_1001.png", "7_1_1002.png"}); }
+struct EffectsTest : testing::Test, TestServices {
+    EffectsTest() { writeSheet(folder, "res/image/effects/1", {"7_1_1000.png", "7_1_1001.png", "7_1_1002.png"}); }
 
     void define(const std::vector<rows::Effect>& table, PackageBuilder package = {})
     {
@@ -65,7 +65,7 @@ struct Effects : testing::Test, TestServices {
     }
 };
 
-TEST_F(Effects, OnePassStepsEverySecondTickAndEndsInOneOfThreeWays)
+TEST_F(EffectsTest, OnePassStepsEverySecondTickAndEndsInOneOfThreeWays)
 {
     define({{.id = 1, .frames = "1,x,2,9,3", .xoffset = 10, .yoffset = -50}});
     BaseEffect freed(row(1));
@@ -96,7 +96,7 @@ TEST_F(Effects, OnePassStepsEverySecondTickAndEndsInOneOfThreeWays)
     EXPECT_EQ(ends, 3);
 }
 
-TEST_F(Effects, ATimedEffectLoopsUntilItsTimeAndAnEndlessOneForEver)
+TEST_F(EffectsTest, ATimedEffectLoopsUntilItsTimeAndAnEndlessOneForEver)
 {
     define({{.id = 1, .time = 2000}, {.id = 2, .time = ENDLESS}});
     EXPECT_NEAR(framesLeft(effects.setEffect(1, {}, {})), 122, 1);
@@ -110,7 +110,7 @@ TEST_F(Effects, ATimedEffectLoopsUntilItsTimeAndAnEndlessOneForEver)
     EXPECT_EQ(effects.setEffect(3, {}, {}), nullptr);
 }
 
-TEST_F(Effects, PlayingTwiceHoldsOneSheetAndAStopBeforeTheLoadHolds)
+TEST_F(EffectsTest, PlayingTwiceHoldsOneSheetAndAStopBeforeTheLoadHolds)
 {
     ASSERT_TRUE(load(PackageBuilder().effect({.id = 1})));
     BaseEffect effect(row(1));
@@ -126,7 +126,7 @@ TEST_F(Effects, PlayingTwiceHoldsOneSheetAndAStopBeforeTheLoadHolds)
     EXPECT_EQ(cache->getTotalQuoteCount(), 0);
 }
 
-TEST_F(Effects, EachKindLandsWhereItIsAimedAtAnyScreenHeight)
+TEST_F(EffectsTest, EachKindLandsWhereItIsAimedAtAnyScreenHeight)
 {
     define({
         {.id = 1, .yoffset = -640},
@@ -150,7 +150,7 @@ TEST_F(Effects, EachKindLandsWhereItIsAimedAtAnyScreenHeight)
     }
 }
 
-TEST_F(Effects, ABulletBurstsWithinItsStopDistanceAndTurnsItsImpact)
+TEST_F(EffectsTest, ABulletBurstsWithinItsStopDistanceAndTurnsItsImpact)
 {
     define({
         {.id = 1, .time = ENDLESS, .completeEffect = 2, .type = EffectType::bullet, .param1 = 20, .param2 = 30},
@@ -168,7 +168,7 @@ TEST_F(Effects, ABulletBurstsWithinItsStopDistanceAndTurnsItsImpact)
     EXPECT_EQ(layers->effectContainer.getChildrenCount(), 0U);
 }
 
-TEST_F(Effects, ALineStepsFromItsStartAndGoesWithItsLastPiece)
+TEST_F(EffectsTest, ALineStepsFromItsStartAndGoesWithItsLastPiece)
 {
     define({{.id = 1, .yoffset = -320, .count = 3, .type = EffectType::line, .param1 = 3}});
     const auto line = cast(1, {1000, 50}, {1300, 50});
@@ -183,7 +183,7 @@ TEST_F(Effects, ALineStepsFromItsStartAndGoesWithItsLastPiece)
     EXPECT_EQ(cache->getTotalQuoteCount(), 0);
 }
 
-TEST_F(Effects, AnAreaScattersItsPiecesAndStaysWithoutAutoRelease)
+TEST_F(EffectsTest, AnAreaScattersItsPiecesAndStaysWithoutAutoRelease)
 {
     define({{.id = 1, .count = 40, .type = EffectType::area, .param1 = 3, .param2 = 4}});
     const Owned<SceneEffect> effect = effects.create(1);
@@ -200,7 +200,7 @@ TEST_F(Effects, AnAreaScattersItsPiecesAndStaysWithoutAutoRelease)
     EXPECT_FALSE(effect->isDisposed());
 }
 
-TEST_F(Effects, AnEmitterEndsOnceWhenCutShortAndByItselfWithoutPieces)
+TEST_F(EffectsTest, AnEmitterEndsOnceWhenCutShortAndByItselfWithoutPieces)
 {
     define({
         {.id = 1, .count = 2, .time = ENDLESS, .type = EffectType::line},
@@ -225,7 +225,7 @@ TEST_F(Effects, AnEmitterEndsOnceWhenCutShortAndByItselfWithoutPieces)
     EXPECT_FALSE(greedy);
 }
 
-TEST_F(Effects, AControllerLandsExactlyAndRepeatsByItsMode)
+TEST_F(EffectsTest, AControllerLandsExactlyAndRepeatsByItsMode)
 {
     using enum EffectController::Change;
     const std::pair<EffectController::Change, std::vector<double>> cases[] = {
@@ -251,7 +251,7 @@ TEST_F(Effects, AControllerLandsExactlyAndRepeatsByItsMode)
     }
 }
 
-TEST_F(Effects, ADropIsThrownUpAndRestsWhereItStarted)
+TEST_F(EffectsTest, ADropIsThrownUpAndRestsWhereItStarted)
 {
     define({{.id = 101, .time = ENDLESS}, {.id = 99}});
     Node view;
@@ -271,7 +271,7 @@ TEST_F(Effects, ADropIsThrownUpAndRestsWhereItStarted)
     EXPECT_EQ(view.getChildrenCount(), 0U);
 }
 
-TEST_F(Effects, ATitleReplacesWhatItShowedBefore)
+TEST_F(EffectsTest, ATitleReplacesWhatItShowedBefore)
 {
     PackageBuilder titles;
     titles.title({1, "Sage"})

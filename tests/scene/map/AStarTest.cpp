@@ -233,7 +233,7 @@ AStar over(const MapSketch& sketch)
     return astar;
 }
 
-TEST(PathFinder, AgreesPointForPointWithThePlainReference)
+TEST(PathFinderTest, AgreesPointForPointWithThePlainReference)
 {
     LogCapture log;
     SeededRandom random(7);
@@ -268,7 +268,7 @@ TEST(PathFinder, AgreesPointForPointWithThePlainReference)
     EXPECT_GT(log.count("#0"), 0);
 }
 
-TEST(PathFinder, WorkedExamples)
+TEST(PathFinderTest, WorkedExamples)
 {
     AStar open = over(openGround(5, 5));
     EXPECT_THAT(open.findPath({20, 20}, {170, 199}), Optional(ElementsAre(Point{20, 20}, Point{180, 180})));
@@ -282,14 +282,14 @@ TEST(PathFinder, WorkedExamples)
     EXPECT_EQ(over({".#", "#."}).findPath({20, 20}, {60, 60}), std::nullopt);
 }
 
-TEST(PathFinder, ExpandsEightThousandCellsAndNoMore)
+TEST(PathFinderTest, ExpandsEightThousandCellsAndNoMore)
 {
     AStar corridor = over(openGround(8001, 1));
     EXPECT_TRUE(corridor.findPath({20, 20}, {7999 * 40, 20}));
     EXPECT_FALSE(corridor.findPath({20, 20}, {8000 * 40, 20}));
 }
 
-TEST(PathFinder, CopesWithoutAGridAndWithPointsFarOutside)
+TEST(PathFinderTest, CopesWithoutAGridAndWithPointsFarOutside)
 {
     EXPECT_EQ(AStar().findPath({20, 20}, {60, 60}), std::nullopt);
     EXPECT_TRUE(AStar().isScenePosEmpty({20, 20}));

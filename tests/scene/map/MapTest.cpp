@@ -14,8 +14,8 @@ namespace nuvo {
 
 namespace {
 
-struct MapCache : testing::Test, TestServices {
-    MapCache()
+struct MapCacheTest : testing::Test, TestServices {
+    MapCacheTest()
     {
         load(PackageBuilder().map({.id = 1}).map({.id = 2}).map({.id = 3, .mapPath = 1}));
         writeMap(folder, 1, {".#~", "..."});
@@ -33,7 +33,7 @@ struct MapCache : testing::Test, TestServices {
     Probe announced{maps, GlobalEventType::sceneInfo_mapData};
 };
 
-TEST_F(MapCache, ReadsAFileOnceForAllMapsThatShareIt)
+TEST_F(MapCacheTest, ReadsAFileOnceForAllMapsThatShareIt)
 {
     enter(1);
     enter(1);
@@ -52,7 +52,7 @@ TEST_F(MapCache, ReadsAFileOnceForAllMapsThatShareIt)
     EXPECT_EQ(log.count("地图数据不存在:9"), 1);
 }
 
-TEST_F(MapCache, AGridLineBelongsToTheCellBeforeItButNotForThePathFinder)
+TEST_F(MapCacheTest, AGridLineBelongsToTheCellBeforeItButNotForThePathFinder)
 {
     enter(1);
     frames(2);
@@ -69,7 +69,7 @@ TEST_F(MapCache, AGridLineBelongsToTheCellBeforeItButNotForThePathFinder)
     EXPECT_FALSE(astar.isScenePosEmpty({80, 20}));
 }
 
-TEST_F(MapCache, OnlyTheCurrentMapsGridGoesToThePathFinder)
+TEST_F(MapCacheTest, OnlyTheCurrentMapsGridGoesToThePathFinder)
 {
     writeMap(folder, 2, {"#"});
     enter(2);
@@ -80,7 +80,7 @@ TEST_F(MapCache, OnlyTheCurrentMapsGridGoesToThePathFinder)
     EXPECT_FALSE(astar.isScenePosEmpty({20, 20}));
 }
 
-TEST_F(MapCache, ABrokenFileIsRefusedAndThePathFinderKeepsItsGrid)
+TEST_F(MapCacheTest, ABrokenFileIsRefusedAndThePathFinderKeepsItsGrid)
 {
     enter(1);
     frames(2);
@@ -92,7 +92,7 @@ TEST_F(MapCache, ABrokenFileIsRefusedAndThePathFinderKeepsItsGrid)
     int refusals = 0;
     for (const Bytes& bytes :
          {Bytes(sound.begin(), sound.end() - 1), Bytes(3), mapFile(2, {}), negativeCounts, mapFile(1, {"#"})}) {
-        folder.write(file, std::string(bytes.begin(), bytes.end()));
+        folder.write(file, bytes);
         enter(2);
         frames(2);
         EXPECT_EQ(log.count(file), ++refusals);
@@ -102,7 +102,7 @@ TEST_F(MapCache, ABrokenFileIsRefusedAndThePathFinderKeepsItsGrid)
     EXPECT_FALSE(astar.isScenePosEmpty({20, 20}));
 }
 
-TEST(Camera, FollowsItsFocusOutOfTheDeadZoneAndKeepsInsideTheMap)
+TEST(CameraTest, FollowsItsFocusOutOfTheDeadZoneAndKeepsInsideTheMap)
 {
     LibMapViewport camera({3000, 2000}, {}, {100, 80}, {960, 640});
     const std::pair<Point, Point> moves[] = {
@@ -119,8 +119,8 @@ TEST(Camera, FollowsItsFocusOutOfTheDeadZoneAndKeepsInsideTheMap)
     EXPECT_EQ(camera.getViewRect(), (Rect{-160, -40, 960, 640}));
 }
 
-struct Tiles : testing::Test, TestServices {
-    Tiles()
+struct TilesTest : testing::Test, TestServices {
+    TilesTest()
     {
         globalData.currentMapPath = 1;
         tiles.init();
@@ -141,7 +141,7 @@ struct Tiles : testing::Test, TestServices {
     LibMapController controller{tiles, camera};
 };
 
-TEST_F(Tiles, LoadOneATickUnderTheViewAndFillTheirSquare)
+TEST_F(TilesTest, LoadOneATickUnderTheViewAndFillTheirSquare)
 {
     writePng(folder, PathManager::getMapPiecePath(1, 1, 2));
     lookAt({1000.5, 700.4});
@@ -168,7 +168,7 @@ TEST_F(Tiles, LoadOneATickUnderTheViewAndFillTheirSquare)
     EXPECT_EQ(quotes(1, 1), 1);
 }
 
-TEST_F(Tiles, StayForTheSamePictureAndGoForAnother)
+TEST_F(TilesTest, StayForTheSamePictureAndGoForAnother)
 {
     lookAt({});
     frames(2);
@@ -185,7 +185,7 @@ TEST_F(Tiles, StayForTheSamePictureAndGoForAnother)
     EXPECT_EQ(layers->mapContainer.getChildrenCount(), 4U);
 }
 
-TEST_F(Tiles, TheVeilEndsOnceThirtyTicksAfterTheLastStart)
+TEST_F(TilesTest, TheVeilEndsOnceThirtyTicksAfterTheLastStart)
 {
     tiles.loadAllMaps();
     frames(20);
