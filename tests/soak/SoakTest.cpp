@@ -130,7 +130,7 @@ private:
     std::vector<TriggerInfo> _links;
 };
 
-TEST(Soak, RandomPlayLeavesNothingBehind)
+TEST(SoakTest, RandomPlayLeavesNothingBehind)
 {
     const int seed = setting("NUVO_SOAK_SEED", 1);
     const double minutes = setting("NUVO_SOAK_MINUTES", 10);

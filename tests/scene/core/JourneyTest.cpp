@@ -34,7 +34,7 @@ std::size_t countFaces(const Node& node)
     return count;
 }
 
-struct Journey : testing::Test {
+struct JourneyTest : testing::Test {
     using Census = std::map<std::string, std::size_t>;
 
     static SceneModule& scene() { return TestWorld::scene(); }
@@ -128,13 +128,13 @@ struct Journey : testing::Test {
     TestWorld world;
 };
 
-TEST_F(Journey, TheWorldIsUpWithoutItsVeilWithin90Frames)
+TEST_F(JourneyTest, TheWorldIsUpWithoutItsVeilWithin90Frames)
 {
     ASSERT_TRUE(world.arrive());
     EXPECT_LE(world.client.renderer.frames, 90);
 }
 
-TEST_F(Journey, ItEndsWhereItBeganAlsoAfterAReconnectOnTheWay)
+TEST_F(JourneyTest, ItEndsWhereItBeganAlsoAfterAReconnectOnTheWay)
 {
     ASSERT_TRUE(world.arrive());
     const Census start = takeCensus();

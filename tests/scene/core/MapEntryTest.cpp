@@ -11,8 +11,8 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-struct MapEntry : SceneFixture {
-    MapEntry()
+struct MapEntryTest : SceneFixture {
+    MapEntryTest()
     {
         package.monster({.id = 1}).collect({.id = 1}).goods({.id = 1}).pet({.id = 1}).partner({.id = 1});
         package.npc({.id = 21, .mapId = TOWN, .x = 600, .y = 600});
@@ -32,7 +32,7 @@ struct MapEntry : SceneFixture {
     static std::size_t drawnCount() { return globalManager.containerManager->sceneObjContainer.getChildrenCount(); }
 };
 
-TEST_F(MapEntry, FromTheSignInToTheLiftingOfTheVeil)
+TEST_F(MapEntryTest, FromTheSignInToTheLiftingOfTheVeil)
 {
     signIn();
     EXPECT_THAT(sentCodes(), ElementsAre(10001, 12002, 12001));
@@ -53,7 +53,7 @@ TEST_F(MapEntry, FromTheSignInToTheLiftingOfTheVeil)
     EXPECT_FALSE(isVeiled());
 }
 
-TEST_F(MapEntry, ItClearsEverythingButTheSameMapKeepsItsNpcsAndPortals)
+TEST_F(MapEntryTest, ItClearsEverythingButTheSameMapKeepsItsNpcsAndPortals)
 {
     enterWorld();
     populate();
@@ -74,7 +74,7 @@ TEST_F(MapEntry, ItClearsEverythingButTheSameMapKeepsItsNpcsAndPortals)
     EXPECT_THAT(info().sceneGateList.records(), IsEmpty());
 }
 
-TEST_F(MapEntry, AMapThatTheTablesLackLeavesTheHeroWhereItIs)
+TEST_F(MapEntryTest, AMapThatTheTablesLackLeavesTheHeroWhereItIs)
 {
     enterWorld();
     for (int attempt = 1; attempt <= 2; ++attempt) {
@@ -88,7 +88,7 @@ TEST_F(MapEntry, AMapThatTheTablesLackLeavesTheHeroWhereItIs)
     }
 }
 
-TEST_F(MapEntry, OnlyADungeonHasARouteForAutoFight)
+TEST_F(MapEntryTest, OnlyADungeonHasARouteForAutoFight)
 {
     addMap({.id = FIELD, .afkPath = "10,20|30,40"});
     enterWorld(FIELD, {}, 10001);
@@ -103,7 +103,7 @@ TEST_F(MapEntry, OnlyADungeonHasARouteForAutoFight)
     EXPECT_FALSE(route.getCurrentPathPoint() || route.getNextPathPoint());
 }
 
-TEST_F(MapEntry, TheAlertOfALostConnectionClearsEverythingAndSignsInAgain)
+TEST_F(MapEntryTest, TheAlertOfALostConnectionClearsEverythingAndSignsInAgain)
 {
     enterWorld(TOWN, {}, 10001);
     populate();

@@ -8,8 +8,8 @@ using namespace std::string_view_literals;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-struct Replies : SceneFixture {
-    Replies()
+struct RepliesTest : SceneFixture {
+    RepliesTest()
     {
         package.monster({.id = 1}).monster({.id = 2}).collect({.id = 1}).goods({.id = 1});
         package.pet({.id = 1}).pet({.id = 2}).partner({.id = 1}).partner({.id = 70'000}).buff({.id = 9, .states = "7"});
@@ -43,30 +43,30 @@ struct Replies : SceneFixture {
     }
 };
 
-TEST_F(Replies, AUserEntryByteForByte)
+TEST_F(RepliesTest, AUserEntryByteForByte)
 {
     enterWorld();
-    reply(12003, literal("\x00\x01"                                 // one user
-                         "\x41\xf0\x00\x00\x00\x10\x00\x00"         // id 2^32 + 1
-                         "\x00\x00\x00\x02"                         // camp
-                         "\x00\x01\x00\x00\x00\x00\x01\x00"         // total and current HP
-                         "\x00\x02Li\x00\x3c\x02"                   // nick, level, career
-                         "\x00\x03\x00\x04\x05\x00\x00\x00\x06"     // server, merged server, VIP, combat power
-                         "\x40\x14\x00\x00\x00\x00\x00\x00"         // guild 5
-                         "\x00\x01G\x01\x04\x07"                    // its name, job, PK mode, rank
-                         "\x01\x03\x00\x00\x00\x08"                 // one slot: mount 8
-                         "\x01\x00\x00\x00\x00\x00"                 // riding, no transformation
-                         "\xc8\x02\x58\x01\xf4"                     // speed 200, at (600, 500)
-                         "\x00\x0b"                                 // title
-                         "\x01\x40\x22\x00\x00\x00\x00\x00\x00"     // married, to 9
-                         "\x00\x03Mei"                              // of that name
-                         "\x01\x03\x00\x04Pine"                     // sworn, as the third
-                         "\x00\x0c"                                 // temporary title
-                         "\x80\x00\x00\x02"                         // fighting
-                         "\x01\x00\x00\x00\x09"                     // one buff
-                         "\x00\x01\x00\x02"                         // one of two points passed:
-                         "\x00\x01\x00\x01\x02\xbc\x01\xf4"         // (1, 1) and (700, 500)
-                         "\x00\x02\x00\x01\x11\x70"sv));            // pet 2, partner 70000
+    reply(12003, literal("\x00\x01"                             // one user
+                         "\x41\xf0\x00\x00\x00\x10\x00\x00"     // id 2^32 + 1
+                         "\x00\x00\x00\x02"                     // camp
+                         "\x00\x01\x00\x00\x00\x00\x01\x00"     // total and current HP
+                         "\x00\x02Li\x00\x3c\x02"               // nick, level, career
+                         "\x00\x03\x00\x04\x05\x00\x00\x00\x06" // server, merged server, VIP, combat power
+                         "\x40\x14\x00\x00\x00\x00\x00\x00"     // guild 5
+                         "\x00\x01G\x01\x04\x07"                // its name, job, PK mode, rank
+                         "\x01\x03\x00\x00\x00\x08"             // one slot: mount 8
+                         "\x01\x00\x00\x00\x00\x00"             // riding, no transformation
+                         "\xc8\x02\x58\x01\xf4"                 // speed 200, at (600, 500)
+                         "\x00\x0b"                             // title
+                         "\x01\x40\x22\x00\x00\x00\x00\x00\x00" // married, to 9
+                         "\x00\x03Mei"                          // of that name
+                         "\x01\x03\x00\x04Pine"                 // sworn, as the third
+                         "\x00\x0c"                             // temporary title
+                         "\x80\x00\x00\x02"                     // fighting
+                         "\x01\x00\x00\x00\x09"                 // one buff
+                         "\x00\x01\x00\x02"                     // one of two points passed:
+                         "\x00\x01\x00\x01\x02\xbc\x01\xf4"     // (1, 1) and (700, 500)
+                         "\x00\x02\x00\x01\x11\x70"sv));        // pet 2, partner 70000
 
     constexpr ObjectId ID = (ObjectId{1} << 32) + 1;
     ASSERT_TRUE(player(ID));
@@ -74,7 +74,8 @@ TEST_F(Replies, AUserEntryByteForByte)
     const FigurePlayerInfo& figure = user.figureInfo;
     EXPECT_EQ(std::tuple(user.warState, user.getTotalHp(), user.getCurrentHp()), std::tuple(2, 65536, 256));
     EXPECT_EQ(std::tuple(figure.nick, figure.level, figure.career), std::tuple("Li", 60, 2));
-    EXPECT_EQ(std::tuple(figure.serverId, figure.combinedServerId, figure.vipLevel, figure.combat), std::tuple(3, 4, 5, 6));
+    EXPECT_EQ(std::tuple(figure.serverId, figure.combinedServerId, figure.vipLevel, figure.combat),
+              std::tuple(3, 4, 5, 6));
     EXPECT_EQ(std::tuple(figure.uniteId, figure.uniteName, figure.uniteJob), std::tuple(5, "G", UniteJob{1}));
     EXPECT_EQ(std::tuple(figure.pvpMode, figure.touXianLevel), std::tuple(PKmodeType::CLUB, 7));
     EXPECT_EQ(std::tuple(figure.getHorseId(), figure.getIsHorse()), std::tuple(8, true));
@@ -87,7 +88,7 @@ TEST_F(Replies, AUserEntryByteForByte)
     EXPECT_EQ(user.getPosition(), (Point{610, 500}));
 }
 
-TEST_F(Replies, AWalkRequestByteForByte)
+TEST_F(RepliesTest, AWalkRequestByteForByte)
 {
     enterWorld();
     scene().message->sendWalk({{258.9, 1}, {2, 3}});
@@ -96,7 +97,7 @@ TEST_F(Replies, AWalkRequestByteForByte)
     EXPECT_THAT(sent(12011), ElementsAre(literal("\x01\x02\0\x01\x27\x10"sv)));
 }
 
-TEST_F(Replies, UsersCountOnlyOnceTheHeroIsThere)
+TEST_F(RepliesTest, UsersCountOnlyOnceTheHeroIsThere)
 {
     addMap({.id = 1002});
     signIn();
@@ -121,7 +122,7 @@ TEST_F(Replies, UsersCountOnlyOnceTheHeroIsThere)
     EXPECT_TRUE(player(HERO) && !player(8)) << "a newcomer is alone";
 }
 
-TEST_F(Replies, APathIndexIsCheckedAgainstThePointsThatCame)
+TEST_F(RepliesTest, APathIndexIsCheckedAgainstThePointsThatCame)
 {
     enterWorld();
     for (int id = 10; const int index : {-1, 0, 1, 2, 30'000}) {
@@ -130,10 +131,13 @@ TEST_F(Replies, APathIndexIsCheckedAgainstThePointsThatCame)
     }
 }
 
-TEST_F(Replies, MonstersComeMoveAndGo)
+TEST_F(RepliesTest, MonstersComeMoveAndGo)
 {
     enterWorld();
-    reply(12005, Wire().i32(1).i32(5).i32(2).i8(3).i32(600).i32(500).number(5e9).number(4e9).i8(200).i32(2).i16(1).i16(800).i16(500));
+    reply(
+        12005,
+        Wire().i32(1).i32(5).i32(2).i8(3).i32(600).i32(500).number(5e9).number(4e9).i8(200).i32(2).i16(1).i16(800).i16(
+            500));
     ASSERT_TRUE(monster(5));
     const SceneMonsterInfo& beast = *monster(5);
     EXPECT_EQ(std::tuple(beast.getTemplate().monsterId, beast.warState, beast.getTotalHp(), beast.getCurrentHp()),
@@ -166,12 +170,13 @@ TEST_F(Replies, MonstersComeMoveAndGo)
     EXPECT_THAT(sent(12009), ElementsAre(Wire().i32(5)));
 }
 
-TEST_F(Replies, DropsAndCollectablesComeChangeAndGo)
+TEST_F(RepliesTest, DropsAndCollectablesComeChangeAndGo)
 {
     enterWorld();
     reply(23002, Wire().i32(1).i32(3).i8(2).i32(1).number(8).i32(600).i32(700).i8(1));
     const SceneDropInfo& drop = *info().sceneDropList.getItem(3);
-    EXPECT_EQ(std::tuple(drop.ownerId, drop.stateType, drop.getPosition()), std::tuple(8, DropState::reserved, Point{600, 700}));
+    EXPECT_EQ(std::tuple(drop.ownerId, drop.stateType, drop.getPosition()),
+              std::tuple(8, DropState::reserved, Point{600, 700}));
     EXPECT_TRUE(drop.canPick()) << "only its owner is told of it";
     reply(23003, Wire().i32(2).i32(99).i32(3));
     EXPECT_THAT(info().sceneDropList.records(), IsEmpty());
@@ -201,7 +206,7 @@ TEST_F(Replies, DropsAndCollectablesComeChangeAndGo)
     EXPECT_FALSE(herb.clientFlag);
 }
 
-TEST_F(Replies, AnEntryWithoutARowIsLoggedAndTheOthersApply)
+TEST_F(RepliesTest, AnEntryWithoutARowIsLoggedAndTheOthersApply)
 {
     enterWorld();
     Wire monsters = Wire().i32(2);
@@ -226,7 +231,7 @@ TEST_F(Replies, AnEntryWithoutARowIsLoggedAndTheOthersApply)
     EXPECT_THAT(info().scenePetList.records(), IsEmpty());
 }
 
-TEST_F(Replies, OneThatIsCutShortChangesNothingAndGivesOneLogLine)
+TEST_F(RepliesTest, OneThatIsCutShortChangesNothingAndGivesOneLogLine)
 {
     enterWorld();
     const Wire user = wire::User{.id = 9, .spouse = "Mei", .oathPlace = 1, .buffs = {9}, .path = {{1, 1}}}.write();
@@ -246,7 +251,8 @@ TEST_F(Replies, OneThatIsCutShortChangesNothingAndGivesOneLogLine)
         {12506, about().add(wire::Figure{.nick = "Li"}.write()).i16(0)},
         {12023, Wire().i16(2).number(8).i32(1).number(9).i32(1)},
         {12004, Wire().i16(2).number(8).number(9)},
-        {12005, Wire().i32(2).add(wire::Monster{.id = 5, .row = 1}.write()).add(wire::Monster{.id = 6, .row = 1}.write())},
+        {12005,
+         Wire().i32(2).add(wire::Monster{.id = 5, .row = 1}.write()).add(wire::Monster{.id = 6, .row = 1}.write())},
         {12009, Wire().i32(5).point({560, 500}).i8(40).path({{600, 600}})},
         {12030, Wire().i32(5)},
         {12031, Wire().i16(2).i32(3).i8(1).i32(0).i32(1).point({1, 1}).i32(4).i8(0)},

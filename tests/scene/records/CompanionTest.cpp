@@ -8,10 +8,10 @@ namespace {
 
 using enum SceneObjType;
 
-struct Companions : SceneFixture {
+struct CompanionsTest : SceneFixture {
     static constexpr int CAR = 99;
 
-    Companions()
+    CompanionsTest()
     {
         package.pet({.id = 1}).pet({.id = 2, .figure = {.name = "Crane", .offsetY = 30}}).pet({.id = 1000});
         package.partner({.id = 1}).monster({.id = 1}).buff({.id = 5, .states = "5"});
@@ -22,7 +22,7 @@ struct Companions : SceneFixture {
     void escort(bool underWay) { reply(MessageType::ESCORT_UPDATE, Wire().i8(!underWay).number(9e9)); }
 };
 
-TEST_F(Companions, TheOwnAppearAtOnceAndOthersAfterTheirOwner)
+TEST_F(CompanionsTest, TheOwnAppearAtOnceAndOthersAfterTheirOwner)
 {
     enterWorld();
     reply(12021, Wire().number(HERO).i16(1));
@@ -48,7 +48,7 @@ TEST_F(Companions, TheOwnAppearAtOnceAndOthersAfterTheirOwner)
     EXPECT_FALSE(record(pet, 8) || record(partner, 8) || viewOf(partner, HERO));
 }
 
-TEST_F(Companions, TheyFollowOnEveryFourthMoveAndStopShort)
+TEST_F(CompanionsTest, TheyFollowOnEveryFourthMoveAndStopShort)
 {
     MapSketch ground = openGround(75, 50);
     ground[12][21] = '#';
@@ -74,7 +74,7 @@ TEST_F(Companions, TheyFollowOnEveryFourthMoveAndStopShort)
     }
 }
 
-TEST_F(Companions, ANewRowChangesThemInPlace)
+TEST_F(CompanionsTest, ANewRowChangesThemInPlace)
 {
     enterWorld(TOWN, {.pet = 1});
     const Weak<SceneAttackableRole> view = viewOf(pet, HERO);
@@ -89,7 +89,7 @@ TEST_F(Companions, ANewRowChangesThemInPlace)
     EXPECT_EQ(log.count("404"), 1);
 }
 
-TEST_F(Companions, SomeDungeonsKeepNoneAndSomeDrawNone)
+TEST_F(CompanionsTest, SomeDungeonsKeepNoneAndSomeDrawNone)
 {
     package.buff({.id = 3, .effectType = BuffEffectType::scale, .effect = 150});
     enterWorld(FIELD, {.pet = 1, .partner = 1}, 30501);
@@ -103,7 +103,7 @@ TEST_F(Companions, SomeDungeonsKeepNoneAndSomeDrawNone)
     EXPECT_EQ(viewOf(pet, HERO)->getChildrenCount(), 0u);
 }
 
-TEST_F(Companions, TheSettingHidesThoseOfOthersAndBringsAllBackAtOnce)
+TEST_F(CompanionsTest, TheSettingHidesThoseOfOthersAndBringsAllBackAtOnce)
 {
     enterWorld(TOWN, {.pet = 1});
     addUser({.id = 8, .pet = 1});
@@ -119,7 +119,7 @@ TEST_F(Companions, TheSettingHidesThoseOfOthersAndBringsAllBackAtOnce)
     EXPECT_TRUE(isDrawn(pet, 8) && isDrawn(partner, 8));
 }
 
-TEST_F(Companions, TheEscortCarFollowsFromMapToMapBesideTheOwnPet)
+TEST_F(CompanionsTest, TheEscortCarFollowsFromMapToMapBesideTheOwnPet)
 {
     enterWorld(TOWN, {.pet = 1});
     const SceneCompanionController& pets = *scene().controllerList->petController;
@@ -141,7 +141,7 @@ TEST_F(Companions, TheEscortCarFollowsFromMapToMapBesideTheOwnPet)
     EXPECT_EQ(pets.getSelfCompanion(), viewOf(pet, HERO));
 }
 
-TEST_F(Companions, TheEscortCarDoesNotFight)
+TEST_F(CompanionsTest, TheEscortCarDoesNotFight)
 {
     package.skill({.id = 2, .isDefault = true});
     petSkills = {2};

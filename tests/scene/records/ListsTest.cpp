@@ -13,8 +13,8 @@ using namespace GlobalEventType;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-struct Lists : SceneFixture {
-    Lists() { package.monster({.id = 1}).collect({.id = 1}).goods({.id = 1}).pet({.id = 1}).partner({.id = 1}); }
+struct ListsTest : SceneFixture {
+    ListsTest() { package.monster({.id = 1}).collect({.id = 1}).goods({.id = 1}).pet({.id = 1}).partner({.id = 1}); }
 
     /// The frames between one announcement and the next, over so many frames.
     template <class Data>
@@ -47,7 +47,7 @@ struct Lists : SceneFixture {
     static ScenePlayerInfo* player(int id) { return info().scenePlayerList.getPlayer(id); }
 };
 
-TEST_F(Lists, EachKindGetsItsViewsAtItsOwnPace)
+TEST_F(ListsTest, EachKindGetsItsViewsAtItsOwnPace)
 {
     enterWorld();
     const auto three = [](auto add) {
@@ -70,7 +70,7 @@ TEST_F(Lists, EachKindGetsItsViewsAtItsOwnPace)
     EXPECT_EQ(drops.calls, 3);
 }
 
-TEST_F(Lists, NpcsWaitForTheHero)
+TEST_F(ListsTest, NpcsWaitForTheHero)
 {
     package.npc({.id = 1, .mapId = TOWN}).npc({.id = 2, .mapId = TOWN}).npc({.id = 3, .mapId = TOWN});
     package.npc({.id = 4, .figure = {.picPath = "0"}, .mapId = TOWN}).npc({.id = 5, .mapId = FIELD});
@@ -84,7 +84,7 @@ TEST_F(Lists, NpcsWaitForTheHero)
     EXPECT_THAT(gapsOf(info().sceneNpcList, sceneInfo_addNpc, 20), ElementsAre(2, 2));
 }
 
-TEST_F(Lists, OtherPlayersAreShownUpToTheMapsCap)
+TEST_F(ListsTest, OtherPlayersAreShownUpToTheMapsCap)
 {
     addMap({.id = 2100});
     addMap({.id = 2299});
@@ -112,7 +112,7 @@ TEST_F(Lists, OtherPlayersAreShownUpToTheMapsCap)
     EXPECT_EQ(shownPlayers().size(), 10u);
 }
 
-TEST_F(Lists, TheOwnServerComesFirstThenTheLatestAndTheHiddenWait)
+TEST_F(ListsTest, TheOwnServerComesFirstThenTheLatestAndTheHiddenWait)
 {
     package.buff({.id = 5, .states = "5"});
     enterWorld();
@@ -129,7 +129,7 @@ TEST_F(Lists, TheOwnServerComesFirstThenTheLatestAndTheHiddenWait)
     EXPECT_EQ(shownPlayers().back(), 11);
 }
 
-TEST_F(Lists, AnotherPlayersNameIsRedByTheRuleOfThePlace)
+TEST_F(ListsTest, AnotherPlayersNameIsRedByTheRuleOfThePlace)
 {
     const struct {
         int copyId;
@@ -160,7 +160,7 @@ TEST_F(Lists, AnotherPlayersNameIsRedByTheRuleOfThePlace)
     EXPECT_EQ(hero().getNameColor(), ColorType::COLORRED);
 }
 
-TEST_F(Lists, TheHerosHitPointsAreThoseOfThePlayerAndStayInBounds)
+TEST_F(ListsTest, TheHerosHitPointsAreThoseOfThePlayerAndStayInBounds)
 {
     enterWorld(TOWN, {.hp = 80});
     const Probe changes(hero(), sceneInfo_hpUpdate);
@@ -178,7 +178,7 @@ TEST_F(Lists, TheHerosHitPointsAreThoseOfThePlayerAndStayInBounds)
     EXPECT_EQ(changes.calls, 4);
 }
 
-TEST_F(Lists, ACorpseLiesForASecondWhileItsIdIsFree)
+TEST_F(ListsTest, ACorpseLiesForASecondWhileItsIdIsFree)
 {
     enterWorld();
     addMonster({.id = 5, .row = 1});
@@ -198,7 +198,7 @@ TEST_F(Lists, ACorpseLiesForASecondWhileItsIdIsFree)
     EXPECT_EQ(&viewOf(SceneObjType::monster, 5)->getObjInfo(), monster(5));
 }
 
-TEST_F(Lists, AMonsterAddedUnderAListedIdReplacesTheOldOneAndItsView)
+TEST_F(ListsTest, AMonsterAddedUnderAListedIdReplacesTheOldOneAndItsView)
 {
     enterWorld();
     addMonster({.id = 5, .row = 1});
@@ -221,7 +221,7 @@ TEST_F(Lists, AMonsterAddedUnderAListedIdReplacesTheOldOneAndItsView)
     EXPECT_EQ(viewOf(SceneObjType::monster, 5)->getRoleInfo().getCurrentHp(), 9);
 }
 
-TEST_F(Lists, WhatLiesOutsideTheNineCellsIsPrunedUnlessTheHeroJumps)
+TEST_F(ListsTest, WhatLiesOutsideTheNineCellsIsPrunedUnlessTheHeroJumps)
 {
     enterWorld(TOWN, {.at = {1200, 700}});
     const Path places{{500, 300}, {1999, 1199}, {499, 700}, {2000, 700}, {1200, 299}, {1200, 1200}};
@@ -245,7 +245,7 @@ TEST_F(Lists, WhatLiesOutsideTheNineCellsIsPrunedUnlessTheHeroJumps)
     EXPECT_TRUE(monster(1) && monster(2));
 }
 
-TEST_F(Lists, ThereIsOneTargetAndItIsNeverTheHero)
+TEST_F(ListsTest, ThereIsOneTargetAndItIsNeverTheHero)
 {
     enterWorld();
     addUser({.id = 8});
@@ -267,7 +267,7 @@ TEST_F(Lists, ThereIsOneTargetAndItIsNeverTheHero)
     EXPECT_EQ(info().getCurrentSelectObjInfo(), nullptr);
 }
 
-TEST_F(Lists, TheNearestSelectableIsWithin600PixelsAndTiesGoToTheEarlierKind)
+TEST_F(ListsTest, TheNearestSelectableIsWithin600PixelsAndTiesGoToTheEarlierKind)
 {
     enterWorld(FIELD, {.figure = {.pkMode = 1}});
     addUser({.id = 8, .at = {800, 500}, .figure = {.pkMode = 1}});

@@ -11,14 +11,14 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 /// The hero starts at (500, 500) and walks 5 pixels a tick.
-struct Walk : SceneFixture {
+struct WalkTest : SceneFixture {
     static Wire step(Point at, int index) { return Wire().point(at).i16(index); }
 
     Probe arrival;
     const Action arrive = bindWeak(&arrival, &Probe::call);
 };
 
-TEST_F(Walk, StepsAreReportedAtEachWaypointAndEveryCell)
+TEST_F(WalkTest, StepsAreReportedAtEachWaypointAndEveryCell)
 {
     enterWorld();
     hero().setPath({{500, 500}, {600, 500}, {600, 480}}, arrive);
@@ -46,7 +46,7 @@ TEST_F(Walk, StepsAreReportedAtEachWaypointAndEveryCell)
     EXPECT_THAT(sent(12011), IsEmpty()) << "a repeated point is dropped";
 }
 
-TEST_F(Walk, ASlowFrameTakesSeveralStepsAndANewSpeedCountsAtOnce)
+TEST_F(WalkTest, ASlowFrameTakesSeveralStepsAndANewSpeedCountsAtOnce)
 {
     enterWorld();
     const Probe moves(hero(), sceneinfo_move);
@@ -68,7 +68,7 @@ TEST_F(Walk, ASlowFrameTakesSeveralStepsAndANewSpeedCountsAtOnce)
     EXPECT_EQ(arrival.calls, 1);
 }
 
-TEST_F(Walk, ACompletionIsDroppedWithItsWalkAndMayStartTheNext)
+TEST_F(WalkTest, ACompletionIsDroppedWithItsWalkAndMayStartTheNext)
 {
     enterWorld();
     const Probe ends(hero(), sceneInfo_walkComplete);
@@ -84,7 +84,7 @@ TEST_F(Walk, ACompletionIsDroppedWithItsWalkAndMayStartTheNext)
     EXPECT_EQ(arrival.calls, 0);
 }
 
-TEST_F(Walk, APathThatLeadsNowhereStopsTheWalkUnderWay)
+TEST_F(WalkTest, APathThatLeadsNowhereStopsTheWalkUnderWay)
 {
     enterWorld();
     const Probe starts(hero(), sceneinfo_walkStart);
@@ -104,7 +104,7 @@ TEST_F(Walk, APathThatLeadsNowhereStopsTheWalkUnderWay)
     EXPECT_THAT(sent(12011), ElementsAre(step({515, 500}, 10000)));
 }
 
-TEST_F(Walk, AListenerMayTakeTheWalkAwayInItsLastTick)
+TEST_F(WalkTest, AListenerMayTakeTheWalkAwayInItsLastTick)
 {
     enterWorld();
     const struct {
@@ -113,7 +113,11 @@ TEST_F(Walk, AListenerMayTakeTheWalkAwayInItsLastTick)
         Point end;
     } cases[] = {
         {"stop", [](ScenePlayerInfo& player) { player.walkStop(); }, {503, 500}},
-        {"replace", [](ScenePlayerInfo& player) { player.setPath({{503, 530}}); }, {503, 530}},
+        {"replace",
+         [](ScenePlayerInfo& player) {
+             player.setPath({{503, 530}});
+         },
+         {503, 530}},
         {"dispose", [](ScenePlayerInfo&) { info().scenePlayerList.removePlayer(8); }, {503, 500}},
     };
     for (const auto& each : cases) {
@@ -139,7 +143,7 @@ TEST_F(Walk, AListenerMayTakeTheWalkAwayInItsLastTick)
     EXPECT_THAT(sent(12011), IsEmpty()) << "only the own hero reports";
 }
 
-TEST_F(Walk, AHeroStoppedAtATurnReportsNothingMore)
+TEST_F(WalkTest, AHeroStoppedAtATurnReportsNothingMore)
 {
     enterWorld();
     hero().setPath({{537, 500}, {537, 400}});
@@ -150,7 +154,7 @@ TEST_F(Walk, AHeroStoppedAtATurnReportsNothingMore)
     EXPECT_THAT(sent(12011), IsEmpty());
 }
 
-TEST_F(Walk, FootprintsFallEveryEleventhTickBehindAPlainVisiblePlayer)
+TEST_F(WalkTest, FootprintsFallEveryEleventhTickBehindAPlainVisiblePlayer)
 {
     package.stage({.kind = PetXiaofeiType::SHENBING, .id = 3, .picPath = "40"})
         .effect({.id = 40, .time = 100'000})
@@ -176,7 +180,7 @@ TEST_F(Walk, FootprintsFallEveryEleventhTickBehindAPlainVisiblePlayer)
     }
 }
 
-TEST_F(Walk, ThePointAheadIsPulledBackOntoWalkableGround)
+TEST_F(WalkTest, ThePointAheadIsPulledBackOntoWalkableGround)
 {
     MapSketch ground = openGround(75, 50);
     ground[12].replace(13, 3, "###");

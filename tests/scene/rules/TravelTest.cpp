@@ -12,10 +12,10 @@ using namespace GlobalEventType;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-struct Travel : SceneFixture {
+struct TravelTest : SceneFixture {
     static constexpr int HILLS = 1301;
 
-    Travel()
+    TravelTest()
     {
         MapSketch ground = openGround(75, 50);
         ground[12][37] = '#';
@@ -34,7 +34,7 @@ struct Travel : SceneFixture {
     const Action arrive = bindWeak(&arrival, &Probe::call);
 };
 
-TEST_F(Travel, AWalkToAnotherMapJumpsThereAndGoesOn)
+TEST_F(TravelTest, AWalkToAnotherMapJumpsThereAndGoesOn)
 {
     enterWorld();
     scene().walkTester->doWalk(HILLS, {820, 500}, 100, arrive);
@@ -49,7 +49,7 @@ TEST_F(Travel, AWalkToAnotherMapJumpsThereAndGoesOn)
     EXPECT_FALSE(hero().isWalking);
 }
 
-TEST_F(Travel, UnderEscortItGoesFromGateToGate)
+TEST_F(TravelTest, UnderEscortItGoesFromGateToGate)
 {
     enterWorld();
     escort(true);
@@ -68,7 +68,7 @@ TEST_F(Travel, UnderEscortItGoesFromGateToGate)
     EXPECT_FALSE(hero().isWalking) << "no gate leads back";
 }
 
-TEST_F(Travel, ARefusedJumpLeavesItsRouteForTheNextMap)
+TEST_F(TravelTest, ARefusedJumpLeavesItsRouteForTheNextMap)
 {
     enterWorld(FIELD, {}, 10001);
     scene().walkTester->walkToPoint(HILLS, {700, 500});
@@ -78,7 +78,7 @@ TEST_F(Travel, ARefusedJumpLeavesItsRouteForTheNextMap)
     EXPECT_EQ(hero().pathTarget, (Point{700, 500}));
 }
 
-TEST_F(Travel, TheTriggersOfAnEntryRunBeforeItsRouteAndMayReplaceIt)
+TEST_F(TravelTest, TheTriggersOfAnEntryRunBeforeItsRouteAndMayReplaceIt)
 {
     package.npc({.id = 21, .mapId = HILLS, .x = 820, .y = 500});
     enterWorld();
@@ -98,7 +98,7 @@ TEST_F(Travel, TheTriggersOfAnEntryRunBeforeItsRouteAndMayReplaceIt)
     EXPECT_EQ(hero().pathTarget, (Point{720, 500}));
 }
 
-TEST_F(Travel, TheRouteAndTheActionWaitForAHeroWhoComesLate)
+TEST_F(TravelTest, TheRouteAndTheActionWaitForAHeroWhoComesLate)
 {
     enterWorld();
     scene().walkTester->walkToPoint(FIELD, {700, 500});
@@ -114,7 +114,7 @@ TEST_F(Travel, TheRouteAndTheActionWaitForAHeroWhoComesLate)
     EXPECT_EQ(arrival.calls, 1);
 }
 
-TEST_F(Travel, ATeleportNearbyIsAWalk)
+TEST_F(TravelTest, ATeleportNearbyIsAWalk)
 {
     enterWorld();
     flights().doFly(TOWN, {500, 1099}, arrive);
@@ -129,7 +129,7 @@ TEST_F(Travel, ATeleportNearbyIsAWalk)
     EXPECT_EQ(arrival.calls, 2);
 }
 
-TEST_F(Travel, TeleportsAndJumpsAreRefusedWithTheirTips)
+TEST_F(TravelTest, TeleportsAndJumpsAreRefusedWithTheirTips)
 {
     enterWorld();
     flights().doFly(TOWN, {1500, 500});
@@ -145,7 +145,7 @@ TEST_F(Travel, TeleportsAndJumpsAreRefusedWithTheirTips)
     EXPECT_THAT(sentCodes(), ElementsAre(12015)) << "only the unchecked one";
 }
 
-TEST_F(Travel, TheBusStopsAutoFightTeleportsAndJumpsHomeEvenFromHome)
+TEST_F(TravelTest, TheBusStopsAutoFightTeleportsAndJumpsHomeEvenFromHome)
 {
     enterWorld(FIELD);
     hero().stateInfo.setAfk();
@@ -162,7 +162,7 @@ TEST_F(Travel, TheBusStopsAutoFightTeleportsAndJumpsHomeEvenFromHome)
     EXPECT_THAT(sentCodes(), ElementsAre(12010, 12015));
 }
 
-TEST_F(Travel, ReadyMadeTeleportsActOnArrival)
+TEST_F(TravelTest, ReadyMadeTeleportsActOnArrival)
 {
     package.npc({.id = 21, .mapId = FIELD, .rndPoints = "10,20"})
         .monster({.id = 1, .sceneId = HILLS, .rndPoints = "30,40"})
@@ -188,7 +188,7 @@ TEST_F(Travel, ReadyMadeTeleportsActOnArrival)
     EXPECT_THAT(sentCodes(), IsEmpty()) << "none grows there";
 }
 
-TEST_F(Travel, DungeonEntryChecksInOrder)
+TEST_F(TravelTest, DungeonEntryChecksInOrder)
 {
     package.copy({.id = 10001, .minLevel = 30, .maxLevel = 30, .leagueLevel = 2}).copy({.id = 10004, .dayCount = 0});
     enterWorld();
@@ -227,7 +227,7 @@ TEST_F(Travel, DungeonEntryChecksInOrder)
     EXPECT_THAT(tips(), IsEmpty());
 }
 
-TEST_F(Travel, AnImposedJumpPlacesOneWithoutAViewOrInTheAir)
+TEST_F(TravelTest, AnImposedJumpPlacesOneWithoutAViewOrInTheAir)
 {
     enterWorld();
     addUser({.id = 8, .path = {{900, 900}}});

@@ -10,7 +10,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 /// The hero starts at (500, 500), the centre of a cell.
-struct WalkRules : SceneFixture {
+struct WalkRulesTest : SceneFixture {
     static WalkTester& rules() { return *scene().walkTester; }
     static Wire move(const Path& path) { return Wire().number(HERO).path(path); }
     void finishWalk()
@@ -22,7 +22,7 @@ struct WalkRules : SceneFixture {
     const Action arrive = bindWeak(&arrival, &Probe::call);
 };
 
-TEST_F(WalkRules, ATapOnTheGroundWalksAroundAWall)
+TEST_F(WalkRulesTest, ATapOnTheGroundWalksAroundAWall)
 {
     MapSketch ground = openGround(75, 50);
     for (int row = 0; row < 15; ++row)
@@ -33,13 +33,14 @@ TEST_F(WalkRules, ATapOnTheGroundWalksAroundAWall)
     tapAt({790, 510});
     EXPECT_THAT(sentCodes(), ElementsAre(12010, 12011));
     double lowest = 0;
-    const Probe moves(hero(), GlobalEventType::sceneinfo_move, [&] { lowest = std::max(lowest, hero().getPosition().y); });
+    const Probe moves(hero(), GlobalEventType::sceneinfo_move,
+                      [&] { lowest = std::max(lowest, hero().getPosition().y); });
     finishWalk();
     EXPECT_EQ(hero().getPosition(), (Point{780, 500}));
     EXPECT_GT(lowest, 600);
 }
 
-TEST_F(WalkRules, APathsEndIsPulledBackOrDropped)
+TEST_F(WalkRulesTest, APathsEndIsPulledBackOrDropped)
 {
     MapSketch ground = openGround(75, 50);
     ground[12][18] = '#';
@@ -50,9 +51,14 @@ TEST_F(WalkRules, APathsEndIsPulledBackOrDropped)
         double endX;
         double distance;
         std::optional<double> cutX;
-    } cases[] = {{650, 100, 550}, {650, 0, 650}, {600, 100, {}}, {840, 100, 840},
-                 // On a grid line the walk test looks at the cell to the left, where the path finder looks to the right.
-                 {820, 100, 720}, {860, 100, 860}};
+    } cases[] = {
+        {650, 100, 550},
+        {650, 0, 650},
+        {600, 100, {}},
+        {840, 100, 840},
+        // On a grid line the walk test looks at the cell to the left, where the path finder looks to the right.
+        {820, 100, 720},
+        {860, 100, 860}};
     for (const auto& each : cases) {
         Path path{{500, 400}, {500, 500}, {each.endX, 500}};
         rules().cutPathEnd(path, each.distance);
@@ -61,7 +67,7 @@ TEST_F(WalkRules, APathsEndIsPulledBackOrDropped)
     EXPECT_THAT(rules().getAStarPath({500, 500}, {600, 500}, 100), ElementsAre(Point{500, 500}));
 }
 
-TEST_F(WalkRules, AWalkThatNeedsNoStepCompletesAtOnceAndSendsNothing)
+TEST_F(WalkRulesTest, AWalkThatNeedsNoStepCompletesAtOnceAndSendsNothing)
 {
     enterWorld();
     rules().doWalk(TOWN, {501, 501}, 0, arrive);
@@ -70,7 +76,7 @@ TEST_F(WalkRules, AWalkThatNeedsNoStepCompletesAtOnceAndSendsNothing)
     EXPECT_THAT(sentCodes(), IsEmpty());
 }
 
-TEST_F(WalkRules, AWalkToTheSameEndKeepsItsFirstAction)
+TEST_F(WalkRulesTest, AWalkToTheSameEndKeepsItsFirstAction)
 {
     enterWorld();
     rules().walkToPoint(TOWN, {700, 500}, arrive);
@@ -81,7 +87,7 @@ TEST_F(WalkRules, AWalkToTheSameEndKeepsItsFirstAction)
     EXPECT_EQ(arrival.calls, 1);
 }
 
-TEST_F(WalkRules, AWalkOfMoreThan600PixelsMountsFirst)
+TEST_F(WalkRulesTest, AWalkOfMoreThan600PixelsMountsFirst)
 {
     enterWorld();
     rules().walkToPoint(TOWN, {1100, 500});
@@ -92,7 +98,7 @@ TEST_F(WalkRules, AWalkOfMoreThan600PixelsMountsFirst)
     EXPECT_THAT(sentCodes(), ElementsAre(26008, 12010, 12011));
 }
 
-TEST_F(WalkRules, AHeroThatCannotMoveWalksOnlyByForceAndNeverInAJump)
+TEST_F(WalkRulesTest, AHeroThatCannotMoveWalksOnlyByForceAndNeverInAJump)
 {
     package.buff({.id = 1, .states = "1"});
     enterWorld();
@@ -107,7 +113,7 @@ TEST_F(WalkRules, AHeroThatCannotMoveWalksOnlyByForceAndNeverInAJump)
     EXPECT_TRUE(hero().isWalking);
 }
 
-TEST_F(WalkRules, AGuidedWalkTakesTwoTapsToCancel)
+TEST_F(WalkRulesTest, AGuidedWalkTakesTwoTapsToCancel)
 {
     enterWorld();
     bus().dispatchEvent(GlobalEventType::trigger_walkToPoint, {TOWN, {900, 500}, true});
@@ -120,7 +126,7 @@ TEST_F(WalkRules, AGuidedWalkTakesTwoTapsToCancel)
     EXPECT_EQ(hero().pathTarget, (Point{340, 500}));
 }
 
-TEST_F(WalkRules, AStopTellsTheServerAndForgetsTheRoute)
+TEST_F(WalkRulesTest, AStopTellsTheServerAndForgetsTheRoute)
 {
     enterWorld();
     rules().walkToPoint(TOWN, {900, 500}, arrive);
@@ -137,7 +143,7 @@ TEST_F(WalkRules, AStopTellsTheServerAndForgetsTheRoute)
     EXPECT_EQ(arrival.calls, 0);
 }
 
-TEST_F(WalkRules, ATapOnAnNpcWalksUpToItAndOpensItsPanel)
+TEST_F(WalkRulesTest, ATapOnAnNpcWalksUpToItAndOpensItsPanel)
 {
     package.npc({.id = 21, .mapId = TOWN, .x = 820, .y = 500});
     enterWorld();
@@ -151,7 +157,7 @@ TEST_F(WalkRules, ATapOnAnNpcWalksUpToItAndOpensItsPanel)
     EXPECT_THAT(panels, ElementsAre(21));
 }
 
-TEST_F(WalkRules, ACollectableIsGatheredOnArrivalIfItIsStillThere)
+TEST_F(WalkRulesTest, ACollectableIsGatheredOnArrivalIfItIsStillThere)
 {
     package.collect({.id = 1, .mapId = TOWN, .points = "620,500"});
     enterWorld();
@@ -175,7 +181,7 @@ TEST_F(WalkRules, ACollectableIsGatheredOnArrivalIfItIsStillThere)
     EXPECT_THAT(sent(12032), ElementsAre(Wire().i32(0).i32(0)));
 }
 
-TEST_F(WalkRules, GatheringIsRefusedWithTheLastReasonThatApplies)
+TEST_F(WalkRulesTest, GatheringIsRefusedWithTheLastReasonThatApplies)
 {
     package.collect({.id = 1923, .resetTime = 1, .minLevel = 40, .maxLevel = 50}).collect({.id = 1});
     enterWorld(FIELD, {.figure = {.guild = 5}}, 30701);
@@ -206,7 +212,7 @@ TEST_F(WalkRules, GatheringIsRefusedWithTheLastReasonThatApplies)
     EXPECT_EQ(refusal(), "scene.collectTips8");
 }
 
-TEST_F(WalkRules, ADropIsClaimedOnceAndAskedForOnThe61stTick)
+TEST_F(WalkRulesTest, ADropIsClaimedOnceAndAskedForOnThe61stTick)
 {
     package.goods({.id = 1, .bagType = BagType{52}});
     enterWorld();

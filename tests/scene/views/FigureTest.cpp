@@ -9,10 +9,10 @@ namespace {
 using namespace AnimaInfoList;
 using enum SceneObjType;
 
-struct Figures : ViewFixture {
+struct FiguresTest : ViewFixture {
     static constexpr int LASTING = 900'000'000;
 
-    Figures()
+    FiguresTest()
     {
         package.monster({.id = 1, .figure = {.offsetY = 11, .scale = 80}})
             .partner({.id = 1, .figure = {.offsetY = 22, .scale = 60}})
@@ -30,7 +30,7 @@ struct Figures : ViewFixture {
     static SceneNpc& npcView(int id) { return *scene().controllerList->npcController->getView(id); }
 };
 
-TEST_F(Figures, APlayerIsRaisedAndAnimatedByMountAndShape)
+TEST_F(FiguresTest, APlayerIsRaisedAndAnimatedByMountAndShape)
 {
     package.monster({.id = 3, .figure = {.offsetY = 9}});
     enterWorld();
@@ -65,7 +65,7 @@ TEST_F(Figures, APlayerIsRaisedAndAnimatedByMountAndShape)
     EXPECT_EQ(view.character->getPosition().y, 60);
 }
 
-TEST_F(Figures, TrappingsComeAndGoWithTheLookAndTheDungeon)
+TEST_F(FiguresTest, TrappingsComeAndGoWithTheLookAndTheDungeon)
 {
     package.stage({.kind = PetXiaofeiType::JINGLING, .id = 1, .picPath = "41"})
         .stage({.kind = PetXiaofeiType::FAZHEN, .id = 1, .picPath = "42"})
@@ -92,7 +92,7 @@ TEST_F(Figures, TrappingsComeAndGoWithTheLookAndTheDungeon)
     EXPECT_TRUE(hero().figureInfo.characterInfo.hideWing);
 }
 
-TEST_F(Figures, FoliageAndBuffsMakeThemTranslucent)
+TEST_F(FiguresTest, FoliageAndBuffsMakeThemTranslucent)
 {
     package.buff({.id = 8, .states = "8", .effectType = BuffEffectType::effect, .effect = 41});
     MapSketch ground = openGround(75, 50);
@@ -112,7 +112,7 @@ TEST_F(Figures, FoliageAndBuffsMakeThemTranslucent)
     EXPECT_FALSE(effectOf(heroView(), 41));
 }
 
-TEST_F(Figures, MonstersAndNpcsBorrowTheFiguresOfOtherKinds)
+TEST_F(FiguresTest, MonstersAndNpcsBorrowTheFiguresOfOtherKinds)
 {
     const struct {
         int kind;
@@ -133,8 +133,13 @@ TEST_F(Figures, MonstersAndNpcsBorrowTheFiguresOfOtherKinds)
     for (const auto& each : cases) {
         const rows::Figure figure{.picPath = each.picture, .offsetY = 5, .scale = 90};
         package.monster({.id = 10 + each.kind, .figure = figure, .operateType = each.kind});
-        package.npc(
-            {.id = 10 + each.kind, .figure = figure, .mapId = TOWN, .x = 500, .y = 600, .face = 2, .operateType = each.kind});
+        package.npc({.id = 10 + each.kind,
+                     .figure = figure,
+                     .mapId = TOWN,
+                     .x = 500,
+                     .y = 600,
+                     .face = 2,
+                     .operateType = each.kind});
     }
     enterWorld();
 
@@ -152,9 +157,10 @@ TEST_F(Figures, MonstersAndNpcsBorrowTheFiguresOfOtherKinds)
     EXPECT_EQ(npcView(10).character->getDir(), DirectType::leftBottom);
 }
 
-TEST_F(Figures, AScaleBuffLeavesAMonsterAtScaleOneAndNeedsNoFigure)
+TEST_F(FiguresTest, AScaleBuffLeavesAMonsterAtScaleOneAndNeedsNoFigure)
 {
-    package.monster({.id = 2, .figure = {.picPath = "0"}}).monster({.id = 3, .figure = {.picPath = "404"}, .operateType = 3});
+    package.monster({.id = 2, .figure = {.picPath = "0"}})
+        .monster({.id = 3, .figure = {.picPath = "404"}, .operateType = 3});
     enterWorld();
     const SceneAttackableRole& view = show({.id = 5, .row = 1});
     setBuffs(monster, 5, {3});
@@ -171,7 +177,7 @@ TEST_F(Figures, AScaleBuffLeavesAMonsterAtScaleOneAndNeedsNoFigure)
     }
 }
 
-TEST_F(Figures, AnNpcsMarkRanksHandingInAboveAcceptingAboveWork)
+TEST_F(FiguresTest, AnNpcsMarkRanksHandingInAboveAcceptingAboveWork)
 {
     package.npc({.id = 1, .mapId = TOWN, .x = 600, .y = 500}).npc({.id = 2, .mapId = TOWN, .x = 700, .y = 500});
     package.task({.id = 1, .acceptNpc = 1, .missions = {{2, 3}}}).task({.id = 2, .acceptNpc = 1, .missions = {{1, 3}}});
@@ -201,7 +207,7 @@ TEST_F(Figures, AnNpcsMarkRanksHandingInAboveAcceptingAboveWork)
     EXPECT_EQ(marks(), std::pair(0, 1));
 }
 
-TEST_F(Figures, OthersShowTheirGatheringInTheTreasureHuntOnly)
+TEST_F(FiguresTest, OthersShowTheirGatheringInTheTreasureHuntOnly)
 {
     const auto gather = [&](int row) { reply(12023, Wire().i16(1).number(8).i32(row)); };
     const auto hasBar = [] {

@@ -11,8 +11,8 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-struct HeroView : ViewFixture {
-    HeroView() { package.monster({.id = 1}); }
+struct HeroViewTest : ViewFixture {
+    HeroViewTest() { package.monster({.id = 1}); }
 
     void swipe(double rise)
     {
@@ -23,7 +23,7 @@ struct HeroView : ViewFixture {
     static Point camera() { return globalManager.containerManager->sceneObjContainer.getPosition(); }
 };
 
-TEST_F(HeroView, TheJoystickSendsAShortWalkEverySeventhTick)
+TEST_F(HeroViewTest, TheJoystickSendsAShortWalkEverySeventhTick)
 {
     // The hero comes before the map's file.
     signIn();
@@ -47,7 +47,7 @@ TEST_F(HeroView, TheJoystickSendsAShortWalkEverySeventhTick)
     EXPECT_THAT(sent(12010), IsEmpty());
 }
 
-TEST_F(HeroView, TheCameraFollowsOutsideItsDeadZone)
+TEST_F(HeroViewTest, TheCameraFollowsOutsideItsDeadZone)
 {
     enterWorld(TOWN, {.at = {1500, 1000}});
     const auto onScreen = [] { return heroView().getPosition() + camera(); };
@@ -62,7 +62,7 @@ TEST_F(HeroView, TheCameraFollowsOutsideItsDeadZone)
     EXPECT_EQ(globalData.selfPlayerInfo->scenePos, (Point{2000, 1000}));
 }
 
-TEST_F(HeroView, APortalTakesAHeroWhoHasFirstBeenAwayFromIt)
+TEST_F(HeroViewTest, APortalTakesAHeroWhoHasFirstBeenAwayFromIt)
 {
     package.gate({.id = 31, .mapId = TOWN, .nextMapId = FIELD, .x = 500, .y = 500, .isHide = true});
     enterWorld();
@@ -78,7 +78,7 @@ TEST_F(HeroView, APortalTakesAHeroWhoHasFirstBeenAwayFromIt)
     EXPECT_TRUE(globalManager.containerManager->isSourceLoadPanelShown());
 }
 
-TEST_F(HeroView, APortalAboveTheHerosLevelRefusesOnceAndThenOnEachTap)
+TEST_F(HeroViewTest, APortalAboveTheHerosLevelRefusesOnceAndThenOnEachTap)
 {
     addMap({.id = FIELD, .minLevel = 51});
     package.gate({.id = 31, .mapId = TOWN, .nextMapId = FIELD, .x = 700, .y = 500});
@@ -91,7 +91,7 @@ TEST_F(HeroView, APortalAboveTheHerosLevelRefusesOnceAndThenOnEachTap)
     EXPECT_THAT(sent(12001), IsEmpty());
 }
 
-TEST_F(HeroView, TargetsAreChosenAndDroppedByDistance)
+TEST_F(HeroViewTest, TargetsAreChosenAndDroppedByDistance)
 {
     enterWorld(FIELD);
     SceneObjInfo* monster = &show({.id = 5, .row = 1, .at = {1000, 500}}).getObjInfo();
@@ -115,7 +115,7 @@ TEST_F(HeroView, TargetsAreChosenAndDroppedByDistance)
     }
 }
 
-TEST_F(HeroView, SwipesMountAndDismountUnlessARuleRefuses)
+TEST_F(HeroViewTest, SwipesMountAndDismountUnlessARuleRefuses)
 {
     signIn();
     const struct {
@@ -143,7 +143,7 @@ TEST_F(HeroView, SwipesMountAndDismountUnlessARuleRefuses)
     EXPECT_TRUE(hero().isWalking);
 }
 
-TEST_F(HeroView, TheEndOfAFightMountsAndATransformationDismounts)
+TEST_F(HeroViewTest, TheEndOfAFightMountsAndATransformationDismounts)
 {
     enterWorld(FIELD, {.state = wire::FIGHTING});
     EXPECT_THAT(sent(26008), IsEmpty());
@@ -153,7 +153,7 @@ TEST_F(HeroView, TheEndOfAFightMountsAndATransformationDismounts)
     EXPECT_THAT(sent(26008), ElementsAre(Wire().i8(0)));
 }
 
-TEST_F(HeroView, LevelsGainedBetweenTwoTicksShowOneEffect)
+TEST_F(HeroViewTest, LevelsGainedBetweenTwoTicksShowOneEffect)
 {
     package.effect({.id = 2});
     enterWorld();
@@ -168,7 +168,7 @@ TEST_F(HeroView, LevelsGainedBetweenTwoTicksShowOneEffect)
     EXPECT_EQ(heroView().getChildrenCount(), before);
 }
 
-TEST_F(HeroView, TheTreasureHuntPicksDropsUpInPassing)
+TEST_F(HeroViewTest, TheTreasureHuntPicksDropsUpInPassing)
 {
     package.goods({.id = 1});
     enterWorld(FIELD, {}, 30601);

@@ -12,8 +12,8 @@ namespace {
 
 using testing::ElementsAre;
 
-struct ObjectLayer : ViewFixture {
-    ObjectLayer() { package.monster({.id = 1}); }
+struct ObjectLayerTest : ViewFixture {
+    ObjectLayerTest() { package.monster({.id = 1}); }
 
     /// From back to front.
     static std::vector<ObjectId> drawn()
@@ -32,7 +32,7 @@ struct ObjectLayer : ViewFixture {
     }
 };
 
-TEST_F(ObjectLayer, LowerOnTheMapIsInFrontAndThenTheSmallerId)
+TEST_F(ObjectLayerTest, LowerOnTheMapIsInFrontAndThenTheSmallerId)
 {
     enterWorld();
     show({.id = 11, .row = 1, .at = {700, 300}});
@@ -53,7 +53,7 @@ TEST_F(ObjectLayer, LowerOnTheMapIsInFrontAndThenTheSmallerId)
     EXPECT_EQ(mover.getLocalZOrder(), 4);
 }
 
-TEST_F(ObjectLayer, ATouchBoxStandsOnTheFeetAndOwnsItsEdges)
+TEST_F(ObjectLayerTest, ATouchBoxStandsOnTheFeetAndOwnsItsEdges)
 {
     enterWorld();
     show({.id = 5, .row = 1, .at = {700, 400}});
@@ -63,7 +63,7 @@ TEST_F(ObjectLayer, ATouchBoxStandsOnTheFeetAndOwnsItsEdges)
         EXPECT_EQ(hitAt(outside), 0);
 }
 
-TEST_F(ObjectLayer, SomeViewsTakeNoTaps)
+TEST_F(ObjectLayerTest, SomeViewsTakeNoTaps)
 {
     package.monster({.id = 2, .operateType = 100}).collect({.id = 1, .picPath = ""}).pet({.id = 1});
     enterWorld(FIELD, {.camp = 1, .pet = 1});
@@ -94,7 +94,7 @@ TEST_F(ObjectLayer, SomeViewsTakeNoTaps)
     }
 }
 
-TEST_F(ObjectLayer, NpcsAndPortalsAreDrawnOnlyNearTheHero)
+TEST_F(ObjectLayerTest, NpcsAndPortalsAreDrawnOnlyNearTheHero)
 {
     package.npc({.id = 21, .mapId = TOWN, .x = 1000, .y = 500}).npc({.id = 22, .mapId = TOWN, .x = 1001, .y = 500});
     package.gate({.id = 31, .mapId = TOWN, .nextMapId = FIELD, .x = 1100, .y = 500})
@@ -111,7 +111,7 @@ TEST_F(ObjectLayer, NpcsAndPortalsAreDrawnOnlyNearTheHero)
     EXPECT_TRUE(far.character);
 }
 
-TEST_F(ObjectLayer, WithOtherPlayersSwitchedOffOnlyEnemiesAreDrawn)
+TEST_F(ObjectLayerTest, WithOtherPlayersSwitchedOffOnlyEnemiesAreDrawn)
 {
     addMap({.id = 1002});
     signIn();
@@ -130,7 +130,7 @@ TEST_F(ObjectLayer, WithOtherPlayersSwitchedOffOnlyEnemiesAreDrawn)
     EXPECT_THAT(drawn(), ElementsAre()) << "the newcomers' map hides the hero";
 }
 
-TEST_F(ObjectLayer, TheArenaMovieHidesTheWorldAndWhatArrivesMeanwhile)
+TEST_F(ObjectLayerTest, TheArenaMovieHidesTheWorldAndWhatArrivesMeanwhile)
 {
     package.goods({.id = 1}).collect({.id = 1}).pet({.id = 1}).npc({.id = 21, .mapId = TOWN, .x = 600, .y = 500});
     package.gate({.id = 31, .mapId = TOWN, .nextMapId = FIELD, .x = 900, .y = 500});

@@ -7,12 +7,15 @@ namespace nuvo {
 
 namespace {
 
-struct Plates : ViewFixture {
+struct PlatesTest : ViewFixture {
     static constexpr auto GUILD = "scene.nameWord1Lotus_FigurePlayerInfo.text3";
     static constexpr auto OATH = "scene.nameWord3Oath_OathAcceptPanel.text7";
     static constexpr auto MARRIAGE = "scene.nameWord2 Mei";
 
-    Plates() { package.title({.id = 1}).title({.id = 304}).title({.id = 2, .agentIdList = "9_9"}).monster({.id = 1}); }
+    PlatesTest()
+    {
+        package.title({.id = 1}).title({.id = 304}).title({.id = 2, .agentIdList = "9_9"}).monster({.id = 1});
+    }
 
     static const TitleItemView* titleOf(const Node& plate)
     {
@@ -28,7 +31,7 @@ struct Plates : ViewFixture {
                                .oathPlace = 2};
 };
 
-TEST_F(Plates, LinesAreStackedAndCentredOverTheName)
+TEST_F(PlatesTest, LinesAreStackedAndCentredOverTheName)
 {
     enterWorld();
     const Node& plate = *show(decorated).getNameField();
@@ -50,7 +53,7 @@ TEST_F(Plates, LinesAreStackedAndCentredOverTheName)
     }
 }
 
-TEST_F(Plates, TheyFollowTheFigure)
+TEST_F(PlatesTest, TheyFollowTheFigure)
 {
     enterWorld();
     const Node& plate = *show(decorated).getNameField();
@@ -82,7 +85,7 @@ TEST_F(Plates, TheyFollowTheFigure)
     }
 }
 
-TEST_F(Plates, DungeonsChangeWhatTheyShow)
+TEST_F(PlatesTest, DungeonsChangeWhatTheyShow)
 {
     enterWorld(FIELD, {}, 91042);
     const Node* plate = show(decorated).getNameField();
@@ -107,7 +110,7 @@ TEST_F(Plates, DungeonsChangeWhatTheyShow)
     EXPECT_EQ(textOf(*plate, "Pine")->getPosition().y, 25);
 }
 
-TEST_F(Plates, SettingsAndTheSelectionDecideWhoHasOne)
+TEST_F(PlatesTest, SettingsAndTheSelectionDecideWhoHasOne)
 {
     enterWorld();
     const SceneAttackableRole& player = show(wire::User{.id = 8});
@@ -128,7 +131,7 @@ TEST_F(Plates, SettingsAndTheSelectionDecideWhoHasOne)
     EXPECT_TRUE(showsPlate(heroView()));
 }
 
-TEST_F(Plates, ARidersPlateStandsAboveTheMountAlsoWhenItIsShownAgain)
+TEST_F(PlatesTest, ARidersPlateStandsAboveTheMountAlsoWhenItIsShownAgain)
 {
     package.stage({.id = 1, .yoffset = 30, .picHeight = 200});
     enterWorld();
@@ -142,7 +145,7 @@ TEST_F(Plates, ARidersPlateStandsAboveTheMountAlsoWhenItIsShownAgain)
     EXPECT_EQ(rider.getNameField()->getPosition().y, 125);
 }
 
-TEST_F(Plates, TheBloodBarShowsInAFightAndFollowsTheHitPoints)
+TEST_F(PlatesTest, TheBloodBarShowsInAFightAndFollowsTheHitPoints)
 {
     package.monster({.id = 2, .operateType = 10});
     enterWorld(FIELD, {.state = wire::FIGHTING});
