@@ -103,8 +103,9 @@ void MapInfoUpdateMessageHandler::addUser(const UserEntry& user)
 {
     ScenePlayerList& players = _sceneInfo.scenePlayerList;
     const bool isHero = isOwnId(user.id);
+    ScenePlayerInfo* const known = players.getPlayer(user.id);
     Owned<ScenePlayerInfo> made;
-    if (!players.getPlayer(user.id)) {
+    if (!known) {
         if (isHero)
             made = makeOwned<SelfScenePlayerInfo>(_sceneInfo);
         else if (players.checkRoom())
@@ -113,7 +114,7 @@ void MapInfoUpdateMessageHandler::addUser(const UserEntry& user)
             return;
     }
 
-    ScenePlayerInfo& player = made ? *made : *players.getPlayer(user.id);
+    ScenePlayerInfo& player = known ? *known : *made;
     FigurePlayerInfo& figure = player.figureInfo;
     player.warState = user.warState;
     player.setTotalHp(user.totalHp);

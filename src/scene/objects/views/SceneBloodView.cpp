@@ -25,7 +25,7 @@ constexpr double RISE = 80;
 std::string describe(double dHp, AttackResultType result)
 {
     const YuyanbaoManager& texts = *globalManager.yuyanbaoManager;
-    const std::string number = dHp == 0 ? "0" : numberText(dHp);
+    std::string number = dHp == 0 ? "0" : numberText(dHp);
     switch (result) {
     case AttackResultType::miss: return texts.getYuyanbao("common.btnlabel41");
     case AttackResultType::block: return texts.getYuyanbao("common.btnlabel82");
