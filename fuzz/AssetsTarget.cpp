@@ -67,7 +67,8 @@ void fuzzAssets(FuzzInput& input)
     std::ignore = texts.parse(folder.read("texts.json"));
     engine.spriteFrames.addSheet("ui.plist");
     engine.layouts.load("ui.data");
-    engine.director.runScene(engine.layouts.build("all", [&](const std::string& key) { return texts.getYuyanbao(key); }));
+    engine.director.runScene(
+        engine.layouts.build("all", [&](const std::string& key) { return texts.getYuyanbao(key); }));
 
     for (const Point start : {Point{390, 290}, Point{450, 350}}) {
         engine.director.handleTouch({TouchPhase::began, start});

@@ -10,8 +10,8 @@ namespace {
 /// Of 256. A record has dozens of fields, and has to get through often enough.
 constexpr int ODD_SHARE = 5;
 
-constexpr double ODD_NUMBERS[] = {0,      -1,      -2,     -3,     1,         2,       3,     9,      99,
-                                  127,    128,     255,    1000,   32767,     -32768,  65535, 1e6,    -1e6,
+constexpr double ODD_NUMBERS[] = {0,      -1,      -2,     -3,      1,          2,       3,        9,      99,
+                                  127,    128,     255,    1000,    32767,      -32768,  65535,    1e6,    -1e6,
                                   0x1p30, -0x1p31, 0x1p53, -0x1p53, 2147483647, 1.7e308, -1.7e308, 5e-324, 0.5};
 
 double pickNumber(FuzzInput& input, const Values& expected)
@@ -40,10 +40,28 @@ std::string pickLink(FuzzInput& input)
     static const Values ROWS = range(1, TinyWorld::LAST_ROW);
     static const Values PLACES = range(400, 1000, 20);
     static const std::pair<const char*, const Values*> ACTIONS[] = {
-        {"3$1", &TinyWorld::MAPS}, {"3$2", &ROWS}, {"3$3", &ROWS}, {"3$4", &ROWS}, {"3$5", &ROWS},
-        {"4$1", &TinyWorld::MAPS}, {"4$2", &TinyWorld::MAPS}, {"4$3", &ROWS}, {"4$4", &ROWS}, {"4$5", &ROWS},
-        {"4$6", &ROWS}, {"5$1", &TinyWorld::DUNGEONS}, {"5$2", &ROWS}, {"5$3", &ROWS}, {"5$4", &ROWS}, {"5$5", &ROWS},
-        {"5$6", &ROWS}, {"7$2002", &ROWS}, {"7$20011", &ROWS}, {"9$901", &ROWS}, {"1$1000", &ROWS}, {"2$1", &ROWS},
+        {"3$1", &TinyWorld::MAPS},
+        {"3$2", &ROWS},
+        {"3$3", &ROWS},
+        {"3$4", &ROWS},
+        {"3$5", &ROWS},
+        {"4$1", &TinyWorld::MAPS},
+        {"4$2", &TinyWorld::MAPS},
+        {"4$3", &ROWS},
+        {"4$4", &ROWS},
+        {"4$5", &ROWS},
+        {"4$6", &ROWS},
+        {"5$1", &TinyWorld::DUNGEONS},
+        {"5$2", &ROWS},
+        {"5$3", &ROWS},
+        {"5$4", &ROWS},
+        {"5$5", &ROWS},
+        {"5$6", &ROWS},
+        {"7$2002", &ROWS},
+        {"7$20011", &ROWS},
+        {"9$901", &ROWS},
+        {"1$1000", &ROWS},
+        {"2$1", &ROWS},
     };
     const auto [action, subjects] = input.pick(ACTIONS);
     std::string link = concat(action, "$0$link");

@@ -51,9 +51,9 @@ const Field STATE = number(INT, {1, 1, 1, 1, 1, 2, 2, 2, 4, 8, 16, 10});
 const Field BUFFS = list(BYTE, 1, {ROW});
 const Field LOOK = all({list(BYTE, 5, {number(BYTE, {1, 2, 3, 3, 4, 5, 6, 8, 11, 12, 14}), number(INT, {1, 2})}), FLAG,
                         number(INT, {0, 0, 0, 0, 0, 0, 1, 2, 3}), FLAG});
-const Field FIGURE = all({text(), LEVEL, number(BYTE, {1, 2}), number(SHORT, FEW), number(SHORT, FEW),
-                          number(BYTE, ROWS_OR_NONE), ROW, number(NUMBER, FEW), text(), number(BYTE, FEW),
-                          number(BYTE, range(0, 4)), number(BYTE, FEW), LOOK});
+const Field FIGURE =
+    all({text(), LEVEL, number(BYTE, {1, 2}), number(SHORT, FEW), number(SHORT, FEW), number(BYTE, ROWS_OR_NONE), ROW,
+         number(NUMBER, FEW), text(), number(BYTE, FEW), number(BYTE, range(0, 4)), number(BYTE, FEW), LOOK});
 const Field TITLE = number(SHORT, ROWS_OR_NONE);
 const Field MARRIAGE = unlessZero({0, 0, 1}, {USER, text()});
 const Field OATH = unlessZero({0, 0, 1}, {number(BYTE, {1, 2, 3}), text()});
@@ -71,8 +71,8 @@ const Field SKILL_LIST = [](FuzzInput& input, ByteWriter& out) {
 const Field HIT = all({list(SHORT, 2, {number(NUMBER, HP), number(SHORT, {1, 1, 2, 3, 4, 6, 8})}),
                        unlessZero({0, 0, 0, 0, 1, 2, 4, 5, 6}, {POINT}), STATE});
 /// What follows the user's id.
-const Field USER_ENTRY = all({number(INT, FEW), HP_PAIR, FIGURE, SPEED, POINT, TITLE, MARRIAGE, OATH, TITLE, STATE, BUFFS,
-                              number(SHORT, FEW), PATH, number(SHORT, ROWS_OR_NONE), number(INT, ROWS_OR_NONE)});
+const Field USER_ENTRY = all({number(INT, FEW), HP_PAIR, FIGURE, SPEED, POINT, TITLE, MARRIAGE, OATH, TITLE, STATE,
+                              BUFFS, number(SHORT, FEW), PATH, number(SHORT, ROWS_OR_NONE), number(INT, ROWS_OR_NONE)});
 
 Field copyUpdate(const Values& dungeons)
 {
@@ -119,8 +119,9 @@ const Reply REPLIES[] = {
     {PLAYER_JIEYI_UPDATE, 1, all({USER, OATH})},
     {PLAYER_FIGURE_UPDATE, 1, all({USER, FIGURE, TITLE})},
     {MAP_MONSTER_INFO_UPDATE, 5,
-     list(INT, 4, {OBJECT, ROW, number(BYTE, {3, 3, 1}), WIDE_POINT, number(NUMBER, {1000}), number(NUMBER, HP), SPEED,
-                   STATE, PATH})},
+     list(INT, 4,
+          {OBJECT, ROW, number(BYTE, {3, 3, 1}), WIDE_POINT, number(NUMBER, {1000}), number(NUMBER, HP), SPEED, STATE,
+           PATH})},
     {MAP_MONSTER_MOVE, 3, all({OBJECT, POINT, SPEED, PATH})},
     {MAP_MONSTER_MOVE, 1, all({OBJECT, POINT, SPEED, number(SHORT, {-1})})},
     {MAP_REMOVE_MONSTER, 2, OBJECT},
@@ -232,8 +233,9 @@ void HostileServer::answerAttack(MessageIn& request, double attackerKind)
     const double targetId = request.readNumber();
     const int targetKind = request.readByte();
     const int skillId = request.readInt();
-    send(TARGET_ATTACK, all({echo(BYTE, attackerKind), ownId(), echo(INT, skillId), echo(BYTE, 1), echo(INT, -1),
-                             echo(INT, -1), STATE, list(INT, 2, {echo(NUMBER, targetId), echo(BYTE, targetKind), HIT})}));
+    send(TARGET_ATTACK,
+         all({echo(BYTE, attackerKind), ownId(), echo(INT, skillId), echo(BYTE, 1), echo(INT, -1), echo(INT, -1), STATE,
+              list(INT, 2, {echo(NUMBER, targetId), echo(BYTE, targetKind), HIT})}));
 }
 
 void HostileServer::send(MessageType code, const Field& layout)

@@ -44,11 +44,12 @@ public:
     {
         using Move = void (Play::*)();
         static constexpr Move MOVES[] = {
-            &Play::wait,      &Play::wait,      &Play::wait,       &Play::wait,      &Play::wait,    &Play::wait,
-            &Play::reply,     &Play::reply,     &Play::reply,      &Play::reply,     &Play::reply,   &Play::reply,
-            &Play::reply,     &Play::reply,     &Play::reply,      &Play::reply,     &Play::reply,   &Play::reply,
-            &Play::tapObject, &Play::tapObject, &Play::tapObject,  &Play::tapWidget, &Play::tapWidget, &Play::tapWidget,
-            &Play::tapAnywhere, &Play::drag,    &Play::pressKey,   &Play::pressKey,  &Play::steer,   &Play::followLink,
+            &Play::wait,      &Play::wait,      &Play::wait,      &Play::wait,      &Play::wait,
+            &Play::wait,      &Play::reply,     &Play::reply,     &Play::reply,     &Play::reply,
+            &Play::reply,     &Play::reply,     &Play::reply,     &Play::reply,     &Play::reply,
+            &Play::reply,     &Play::reply,     &Play::reply,     &Play::tapObject, &Play::tapObject,
+            &Play::tapObject, &Play::tapWidget, &Play::tapWidget, &Play::tapWidget, &Play::tapAnywhere,
+            &Play::drag,      &Play::pressKey,  &Play::pressKey,  &Play::steer,     &Play::followLink,
             &Play::autoFight, &Play::disturb,
         };
 

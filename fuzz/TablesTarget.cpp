@@ -12,9 +12,22 @@ namespace {
 /// The fields of a row of each table, in the order of the type codes: b is a Byte, h a Short, i an Int and s a String.
 /// A capital is a code that is checked. Every task of the tiny world has two steps.
 constexpr std::string_view ROW_FIELDS[] = {
-    "isishhss",          "isihhhh", "issiihhhihsbbhbisi",  "issiihhhisiiisbis", "issiihhhi", "issiihhhi",
-    "isiihhhiiisisbihhss", "hhhhhb",  "isiiiiiiibiHhhhhh",   "isibsb",            "isisbbbiiiIbbbbbbbb",
-    "bishh",             "isBibs",  "isi",                 "iShbi",             "isihiHiiii",
+    "isishhss",
+    "isihhhh",
+    "issiihhhihsbbhbisi",
+    "issiihhhisiiisbis",
+    "issiihhhi",
+    "issiihhhi",
+    "isiihhhiiisisbihhss",
+    "hhhhhb",
+    "isiiiiiiibiHhhhhh",
+    "isibsb",
+    "isisbbbiiiIbbbbbbbb",
+    "bishh",
+    "isBibs",
+    "isi",
+    "iShbi",
+    "isihiHiiii",
 };
 constexpr std::string_view MAP_HEAD_FIELDS = "Iiihh";
 

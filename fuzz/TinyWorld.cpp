@@ -38,15 +38,34 @@ void addFigures(PackageBuilder& tables, int n)
     const int mapId = n % 4 == 0 ? 2 : 1;
     constexpr int OPERATE_TYPES[] = {0, 1, 2, 3, 4, 10, 11100, 0};
 
-    tables.monster({.id = n, .figure = figure, .titleId = title, .isBoss = n % 4 == 0, .face = n % 5, .sceneId = mapId,
-                    .rndPoints = points, .operateType = OPERATE_TYPES[n - 1]});
-    tables.npc({.id = n, .figure = figure, .titleId = title, .mapId = mapId, .x = 400 + 90 * n, .y = 350 + n % 2 * 500,
-                .rndPoints = points, .face = 1 + n % 2, .operateType = n % 5,
+    tables.monster({.id = n,
+                    .figure = figure,
+                    .titleId = title,
+                    .isBoss = n % 4 == 0,
+                    .face = n % 5,
+                    .sceneId = mapId,
+                    .rndPoints = points,
+                    .operateType = OPERATE_TYPES[n - 1]});
+    tables.npc({.id = n,
+                .figure = figure,
+                .titleId = title,
+                .mapId = mapId,
+                .x = 400 + 90 * n,
+                .y = 350 + n % 2 * 500,
+                .rndPoints = points,
+                .face = 1 + n % 2,
+                .operateType = n % 5,
                 .dialogue = concat("#01{5$3$0$Accept$", n, "}{3$2$0$Go$4}\n{5$1$0$Enter$1$1}{5$5$0$Close}")});
     tables.pet({.id = n == LAST_ROW ? PetTemplateList::ESCORT_CAR : n, .figure = figure});
     tables.partner({.id = n, .figure = figure});
-    tables.collect({.id = n, .type = 1 + n / 7, .collectTime = 100 * n, .resetTime = n % 2, .mapId = mapId,
-                    .canAFK = n != 3, .minLevel = n == 4 ? 50 : 1, .points = points});
+    tables.collect({.id = n,
+                    .type = 1 + n / 7,
+                    .collectTime = 100 * n,
+                    .resetTime = n % 2,
+                    .mapId = mapId,
+                    .canAFK = n != 3,
+                    .minLevel = n == 4 ? 50 : 1,
+                    .points = points});
     tables.title({.id = n, .resouceType = TitleResourceType{n % 3}, .picture = n, .agentIdList = n == 7 ? "5_1" : ""});
     for (int kind = 2; kind <= 7 && n <= 2; ++kind)
         tables.stage({.kind = PetXiaofeiType{kind}, .id = n, .picPath = concat(n), .yoffset = 20});
@@ -58,16 +77,41 @@ void addRules(PackageBuilder& tables, int n)
     constexpr BuffEffectType BUFF_EFFECTS[] = {BuffEffectType::none, BuffEffectType::effect, BuffEffectType::scale};
     constexpr int TIMES[] = {EffectTemplateInfo::ONE_PASS, 800000000, 300};
 
-    tables.effect({.id = n, .picPath = 1 + n % 2, .count = 3, .bound = n % 2, .time = TIMES[n % 3],
-                   .completeEffect = n % 2 * 3, .type = EffectType{n == 4 ? 2 : n == 7 ? 1 : n == 8 ? 3 : 0},
-                   .param1 = n == 7 ? 20 : 2, .param2 = 40, .param3 = 40});
-    tables.goods({.id = n, .categoryId = CATEGORIES[n % 5], .bagType = n % 2 ? BagType::item : BagType::equipment,
-                  .picPath = "1", .quality = n % 7});
-    tables.skill({.id = n, .distance = 60 * n,
-                  .coolDownTimes = "500,300", .isDefault = n == 1, .isCopySkill = n == LAST_ROW, .sound = n % 2,
-                  .attackEffect = 9 - n, .behitEffect = n, .targetType = SkillTargetType{n < 3 ? 0 : n % 5},
-                  .isShake = n % 2 == 0, .bloodDelay = n, .hitBackDelay = n % 3, .playAction = n != 6});
-    tables.buff({.id = n, .states = concat(n), .priority = n % 3, .effectType = BUFF_EFFECTS[n % 3],
+    tables.effect({.id = n,
+                   .picPath = 1 + n % 2,
+                   .count = 3,
+                   .bound = n % 2,
+                   .time = TIMES[n % 3],
+                   .completeEffect = n % 2 * 3,
+                   .type = EffectType{n == 4   ? 2
+                                      : n == 7 ? 1
+                                      : n == 8 ? 3
+                                               : 0},
+                   .param1 = n == 7 ? 20 : 2,
+                   .param2 = 40,
+                   .param3 = 40});
+    tables.goods({.id = n,
+                  .categoryId = CATEGORIES[n % 5],
+                  .bagType = n % 2 ? BagType::item : BagType::equipment,
+                  .picPath = "1",
+                  .quality = n % 7});
+    tables.skill({.id = n,
+                  .distance = 60 * n,
+                  .coolDownTimes = "500,300",
+                  .isDefault = n == 1,
+                  .isCopySkill = n == LAST_ROW,
+                  .sound = n % 2,
+                  .attackEffect = 9 - n,
+                  .behitEffect = n,
+                  .targetType = SkillTargetType{n < 3 ? 0 : n % 5},
+                  .isShake = n % 2 == 0,
+                  .bloodDelay = n,
+                  .hitBackDelay = n % 3,
+                  .playAction = n != 6});
+    tables.buff({.id = n,
+                 .states = concat(n),
+                 .priority = n % 3,
+                 .effectType = BUFF_EFFECTS[n % 3],
                  .effect = n % 3 == 2 ? 150 : n});
     tables.task({.id = n, .acceptNpc = n, .preTaskId = n % 3, .missions = {{1 + n % 2, n % 3}, {n, 0}}});
 }

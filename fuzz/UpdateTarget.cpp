@@ -109,7 +109,8 @@ void fuzzUpdate(FuzzInput& input)
 std::vector<std::string> makeSeeds()
 {
     const std::string list = "c575\nd1\nf1\nu2\nv3,v4\ng576\na1\nb1\np0.2\n";
-    const std::string entries = "res/build.json={\"resVersion\":576}\nres/new/=\nres/image/1.png=" + std::string(99, 'x');
+    const std::string entries =
+        "res/build.json={\"resVersion\":576}\nres/new/=\nres/image/1.png=" + std::string(99, 'x');
     const auto seed = [](Way way, const std::string& rest) { return static_cast<char>(way) + rest; };
     return {
         seed(catalogue, "0###http://a/\r\n20000###http://b/\n7###c\n" + list),

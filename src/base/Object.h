@@ -54,7 +54,8 @@ Owned<T> makeOwned(Args&&... args)
     return Owned<T>(std::make_unique<T>(std::forward<Args>(args)...).release());
 }
 
-/// Frees what owners have let go of. Called between frames and between replies, when no call on any object is under way.
+/// Frees what owners have let go of. Called between frames and between replies, when no call on any object is under
+/// way.
 void freeDisposed();
 
 /// A handle that does not own, and reads as empty from the moment its object is disposed or destroyed.

@@ -77,7 +77,8 @@ void Label::layOut()
         const char* const start = rest.data();
         while (!rest.empty() && rest.front() != '\n') {
             std::string_view after = rest;
-            const double width = line.width + _font->getCharacterWidth(toCodePoint(takeCharacter(after))) + _letterSpacing;
+            const double width =
+                line.width + _font->getCharacterWidth(toCodePoint(takeCharacter(after))) + _letterSpacing;
             if (_wrapWidth > 0 && width > _wrapWidth && rest.data() != start)
                 break;
             line.width = width;

@@ -102,9 +102,11 @@ void RichLabelItem2::createText(int fontSize)
 {
     Label& label = addChild(globalManager.ccCreator->newLabel(_content, fontSize));
     label.setAnchorPoint(Anchor::bottomLeft);
-    // Latin letters are narrower than they count for. Spaced out they fill the piece, and leave no hole before the next.
+    // Latin letters are narrower than they count for. Spaced out they fill the piece, and leave no hole before the
+    // next.
     if (std::ranges::all_of(_content, [](unsigned char byte) { return byte < 0x80; }))
-        label.setLetterSpacing(std::max(0.0, _textWidth - label.getSize().width) / static_cast<double>(_content.size()));
+        label.setLetterSpacing(std::max(0.0, _textWidth - label.getSize().width)
+                               / static_cast<double>(_content.size()));
     label.setColor(_textColor.value_or(ColorType::DEFAULT_COLOR));
     if (_triggerInfo) {
         label.setTouchEnabled(true);
