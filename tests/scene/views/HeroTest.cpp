@@ -163,7 +163,7 @@ TEST_F(HeroViewTest, LevelsGainedBetweenTwoTicksShowOneEffect)
     frames();
     EXPECT_TRUE(effectOf(heroView(), 2));
     EXPECT_EQ(heroView().getChildrenCount(), before + 1);
-    EXPECT_EQ(hero().getCurrentHp(), 250);
+    EXPECT_EQ(std::tuple(hero().getTotalHp(), hero().getCurrentHp()), std::tuple(300, 250));
     frames(30);
     EXPECT_EQ(heroView().getChildrenCount(), before);
 }
