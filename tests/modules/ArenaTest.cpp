@@ -1,3 +1,4 @@
+#include "boot/BaseSdkHandler.h"
 #include "core/SourceCacheManager.h"
 #include "engine/Sprite.h"
 #include "modules/PlayFixture.h"
@@ -126,9 +127,13 @@ TEST_F(ArenaTest, ALaterMovieReplacesAnEarlierOneAndOutlastsItsPopUp)
     EXPECT_EQ(fighter(SELF)->getCurrentHp(), 700);
 }
 
-TEST_F(ArenaTest, AMapChangeOrAReconnectEndsTheMovieWithoutAPopUp)
+TEST_F(ArenaTest, AMapChangeAReconnectOrALogoutEndsTheMovieWithoutAPopUp)
 {
-    const Action interruptions[] = {[&] { world.travel(FIELD); }, [&] { reconnect(); }};
+    const Action interruptions[] = {[&] { world.travel(FIELD); }, [&] { reconnect(); },
+                                    [&] {
+                                        globalManager.sdkHandler->handler(HostCallback::logout, {});
+                                        ASSERT_TRUE(world.arrive());
+                                    }};
     for (const Action& interrupt : interruptions) {
         for (const int ticks : {5, COUNTDOWN + 55}) {
             fight();
