@@ -20,15 +20,6 @@ TriggerInfo TriggerInfo::parseString(std::string_view text)
     return info;
 }
 
-TriggerInfo TriggerInfo::read(ByteArray& in)
-{
-    return {static_cast<TriggerEventType>(in.readByte()),
-            in.readShort(),
-            in.readByte(),
-            in.readString(),
-            {in.readInt(), in.readInt(), in.readInt(), in.readInt()}};
-}
-
 int TriggerInfo::getParam(std::size_t index) const
 {
     const ObjectId value = getIdParam(index);

@@ -15,8 +15,6 @@ struct TriggerInfo {
     /// From "type$actionType$group$describe$p1$p2...". With fewer than four fields the record is empty. A field that
     /// is no number reads as 0.
     static TriggerInfo parseString(std::string_view text);
-    /// From a configuration row: Byte type, Short action type, Byte group, String description and four Ints.
-    static TriggerInfo read(ByteArray& in);
 
     /// Counted from 0. A parameter that is missing, or too large for an `int`, reads as 0.
     int getParam(std::size_t index) const;
