@@ -1,5 +1,6 @@
 #include "scene/core/MonsterMessageHandler.h"
 
+#include "base/Log.h"
 #include "scene/objects/records/SceneGlobals.h"
 
 namespace nuvo {
@@ -42,6 +43,15 @@ void walk(SceneMonsterInfo& monster, Point position, const Path& path)
         monster.setPath(path);
 }
 
+/// The server's ids are above 0. The client files a corpse under its id negated, out of the server's reach.
+bool isServerId(const MessageIn& in, ObjectId id)
+{
+    if (id > 0)
+        return true;
+    logLine("Message ", in.getCode(), " names ", id, ", which is not a monster's id; skipped");
+    return false;
+}
+
 } // namespace
 
 MonsterMessageHandler::MonsterMessageHandler(SceneModule& sceneModule)
@@ -59,6 +69,8 @@ void MonsterMessageHandler::monstersUpdated(MessageIn& in)
         return;
 
     for (const MonsterEntry& entry : monsters) {
+        if (!isServerId(in, entry.id))
+            continue;
         if (const MonsterTemplateInfo* row = tables().monsterTemplateList.getMonster(entry.templateId))
             updateMonster(entry, *row);
         else
@@ -91,7 +103,7 @@ void MonsterMessageHandler::updateMonster(const MonsterEntry& entry, const Monst
 void MonsterMessageHandler::monsterMoved(MessageIn& in)
 {
     const ObjectId id = in.readInt();
-    if (!in.ok())
+    if (!in.ok() || !isServerId(in, id))
         return;
     SceneMonsterInfo* const monster = _sceneInfo.sceneMonsterList.getMonster(id);
     if (!monster) {

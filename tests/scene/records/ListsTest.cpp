@@ -198,6 +198,31 @@ TEST_F(ListsTest, ACorpseLiesForASecondWhileItsIdIsFree)
     EXPECT_EQ(&viewOf(SceneObjType::monster, 5)->getObjInfo(), monster(5));
 }
 
+TEST_F(ListsTest, AMonsterIdOfZeroOrBelowFromTheServerIsSkippedWithALine)
+{
+    enterWorld();
+    addMonster({.id = 5, .row = 1});
+    frames(5);
+    monster(5)->setCurrentHp(0);
+
+    // The corpse lies under -5, which the server cannot reach.
+    Wire monsters = Wire().i32(3);
+    for (const int id : {0, -5, 7})
+        monsters.add(wire::Monster{.id = id, .row = 1}.write());
+    reply(MessageType::MAP_MONSTER_INFO_UPDATE, monsters);
+    for (const int id : {0, -5})
+        reply(MessageType::MAP_MONSTER_MOVE, Wire().i32(id).point({600, 500}).i8(40).i16(0));
+    EXPECT_THAT(info().sceneMonsterList.records(), ElementsAre(testing::Key(7)));
+    EXPECT_THAT(sent(MessageType::MAP_MONSTER_MOVE), IsEmpty());
+    EXPECT_EQ(log.count("not a monster's id"), 4);
+
+    frames(5);
+    EXPECT_EQ(monsterViews(), 2u);
+    frames(55);
+    EXPECT_EQ(monsterViews(), 1u);
+    EXPECT_EQ(&viewOf(SceneObjType::monster, 7)->getObjInfo(), monster(7));
+}
+
 TEST_F(ListsTest, AMonsterAddedUnderAListedIdReplacesTheOldOneAndItsView)
 {
     enterWorld();
