@@ -175,6 +175,23 @@ TEST_F(AttackRulesTest, NoAttackNamesACorpse)
     EXPECT_THAT(sent(26703), IsEmpty());
 }
 
+TEST_F(AttackRulesTest, ASkillOnTheHeroStopsAWalkAndSaysWhere)
+{
+    package.skill({.id = 8, .targetType = SkillTargetType::self});
+    heroSkills = {STRIKE, 8};
+    enterWorld(FIELD);
+    rules().doAttack(skill(8));
+    EXPECT_THAT(sent(12011), IsEmpty()) << "it was standing";
+
+    scene().walkTester->walkToPoint(FIELD, {900, 500});
+    frames(10);
+    forgetRequests();
+    rules().doAttack(skill(8));
+    EXPECT_FALSE(hero().isWalking);
+    EXPECT_THAT(sent(12011), ElementsAre(Wire().point(hero().getPosition()).i16(10000)));
+    EXPECT_THAT(sent(20031), ElementsAre(attackRequest(HERO, 1, 8, hero().getPosition())));
+}
+
 TEST_F(AttackRulesTest, ASkillPutsTheCommonCooldownOnAllButThePlainAttack)
 {
     package.skill({.id = 9, .coolDownTimes = "5000"});

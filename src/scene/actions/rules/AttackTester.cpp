@@ -166,7 +166,11 @@ AttackRefusal AttackTester::doAttack(SkillItemInfo& skill, std::optional<Point> 
     }
 
     if (isInRange(cast)) {
+        const bool wasWalking = hero->isWalking;
         hero->walkStop();
+        // Others would take the hero on to the old end. A cast at something else says so as it stops the hero.
+        if (wasWalking && row.isToSelf())
+            _module.message->sendWalkStep(hero->getPosition(), STOP_STEP_INDEX);
         release(cast);
     } else if (const SceneMapInfo* map = scene.getCurrentMap(); map && map->isCanWalk(getAim(cast))) {
         _attackWalking = true;
