@@ -169,7 +169,11 @@ void RichLabel2::reSize()
 
     Point pen;
     for (const auto& item : _itemList) {
-        if (pen.x + item->getItemWidth() > _totalWidth) {
+        // A break fills the rest of the line that it stands on, which need not be the line it was measured for.
+        const bool isBreak = item->getType() == RichKind::lineBreak;
+        if (isBreak)
+            item->setItemWidth(std::max(_totalWidth - pen.x, 0.0));
+        if (!isBreak && pen.x + item->getItemWidth() > _totalWidth) {
             pen = {0, pen.y - LINE_HEIGHT};
             _currentWidth = _totalWidth;
         } else {

@@ -113,6 +113,10 @@ TEST_F(RichLabelTest, LaterLinesOfARunHaveTheSmallerBudget)
     EXPECT_EQ(make("...", 100)->getHeight(), 30);
     EXPECT_EQ(make("...#01", 60)->getItems().back()->getPosition(), (Point{0, -30}));
     EXPECT_EQ(make(".......\n.", 60)->getItems().back()->getPosition(), (Point{0, -60}));
+    // The break follows a last character that has a piece of its own and fits at the end of the line.
+    const auto broken = make(repeat(".", 14) + "\n.", 60);
+    EXPECT_EQ(broken->getItems().back()->getPosition(), (Point{0, -90}));
+    EXPECT_EQ(broken->getHeight(), 120);
 }
 
 TEST_F(RichLabelTest, ALabelTakesOneWellFormedText)

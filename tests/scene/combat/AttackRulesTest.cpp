@@ -150,6 +150,48 @@ TEST_F(AttackRulesTest, ACastGivesUpWhenItCannotGetNearerOrItsTargetHasGone)
     EXPECT_TRUE(skill(STRIKE).getCanUse());
 }
 
+TEST_F(AttackRulesTest, NoAttackNamesACorpse)
+{
+    partnerSkills = {BITE};
+    enterWorld(FIELD);
+
+    // Somebody kills it while the hero walks into range, and it lies where it was.
+    target(28, {660, 500});
+    rules().doAttack(skill(STRIKE));
+    ASSERT_TRUE(hero().isWalking);
+    attack(PLAYER, 8, BITE, {{.id = 28, .hps = {0}}});
+    ASSERT_TRUE(client->runUntil([] { return !hero().isWalking; }));
+    EXPECT_THAT(sent(20031), IsEmpty());
+
+    // Nor when a fighting hero picks one that still lies there, which the partner would join in on.
+    reply(26707, Wire().number(HERO).i32(COMPANION));
+    showMonster({.id = 29, .at = {560, 500}});
+    attack(MONSTER, 29, STRIKE, {{.id = HERO, .kind = PLAYER}});
+    attack(SceneObjType::partner, HERO, BITE, {{.id = 29, .hps = {0}}});
+    info().setCurrentSelectObjInfo(&viewOf(MONSTER, -29)->getRoleInfo());
+    EXPECT_EQ(rules().doAttack(skill(STRIKE)), AttackRefusal::targetRefused);
+    frames(5);
+    EXPECT_THAT(sent(20031), IsEmpty());
+    EXPECT_THAT(sent(26703), IsEmpty());
+}
+
+TEST_F(AttackRulesTest, ASkillOnTheHeroStopsAWalkAndSaysWhere)
+{
+    package.skill({.id = 8, .targetType = SkillTargetType::self});
+    heroSkills = {STRIKE, 8};
+    enterWorld(FIELD);
+    rules().doAttack(skill(8));
+    EXPECT_THAT(sent(12011), IsEmpty()) << "it was standing";
+
+    scene().walkTester->walkToPoint(FIELD, {900, 500});
+    frames(10);
+    forgetRequests();
+    rules().doAttack(skill(8));
+    EXPECT_FALSE(hero().isWalking);
+    EXPECT_THAT(sent(12011), ElementsAre(Wire().point(hero().getPosition()).i16(10000)));
+    EXPECT_THAT(sent(20031), ElementsAre(attackRequest(HERO, 1, 8, hero().getPosition())));
+}
+
 TEST_F(AttackRulesTest, ASkillPutsTheCommonCooldownOnAllButThePlainAttack)
 {
     package.skill({.id = 9, .coolDownTimes = "5000"});

@@ -210,6 +210,13 @@ TEST_F(HitsTest, TheScreenShakeEndsWhereTheCameraIs)
         frames(9);
         EXPECT_EQ(shakeOffset(), 0) << ticksBeforeMoving;
     }
+
+    // One that ends with the scene in mid-shake puts the world back too.
+    scene().shakeBehavior.init();
+    frames();
+    ASSERT_EQ(shakeOffset(), -10);
+    scene().shakeBehavior.dispose();
+    EXPECT_EQ(shakeOffset(), 0);
 }
 
 TEST_F(HitsTest, TheHerosCastShakesTheScreenUnlessItIsCutShortOrSwitchedOff)

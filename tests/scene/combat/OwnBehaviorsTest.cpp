@@ -6,6 +6,7 @@ namespace nuvo {
 
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -75,6 +76,24 @@ TEST_F(OwnBehaviorsTest, AutoFightPassesOverASafeMonsterAndTakesTurnsWithItsSkil
     const auto cast = [](int skillId) { return attackRequest(6, WOLF_KIND, skillId, {400, 500}); };
     EXPECT_THAT(sent(20031), ElementsAre(cast(THUNDER), cast(9), cast(THUNDER)));
     EXPECT_THAT(tips(), IsEmpty());
+}
+
+TEST_F(OwnBehaviorsTest, AutoFightGivesUpAWalkToAMonsterThatDiesAndGoesOnAtOnce)
+{
+    enterWorld(FIELD);
+    addMonster({.id = 5, .row = WOLF, .at = {700, 500}});
+    addMonster({.id = 6, .row = WOLF, .at = {260, 500}});
+    rules().startAFK();
+    frames(2);
+    ASSERT_EQ(hero().pathTarget, (Point{700 - 67, 500}));
+
+    attack(SceneObjType::partner, HERO, BITE, {{.id = 5, .hps = {0}}});
+    frames(2);
+    EXPECT_EQ(hero().pathTarget, (Point{260 + 67, 500}));
+    frames(120);
+    const auto casts = sent(20031);
+    EXPECT_THAT(casts, Not(IsEmpty()));
+    EXPECT_THAT(casts, Each(attackRequest(6, WOLF_KIND, STRIKE, {260, 500})));
 }
 
 TEST_F(OwnBehaviorsTest, OnABattlefieldAutoFightTakesAPlayerOutsideTheSafeAreaBeforeAnyMonster)

@@ -131,8 +131,8 @@ TEST_F(EffectsTest, EachKindLandsWhereItIsAimedAtAnyScreenHeight)
     define({
         {.id = 1, .yoffset = -640},
         {.id = 2, .yoffset = -320, .type = EffectType::bullet},
-        {.id = 3, .yoffset = -320, .count = 1, .type = EffectType::line},
-        {.id = 4, .yoffset = -320, .count = 1, .type = EffectType::area},
+        {.id = 3, .yoffset = -320, .count = 1, .type = EffectType::line, .param1 = 1},
+        {.id = 4, .yoffset = -320, .count = 1, .type = EffectType::area, .param1 = 1},
     });
     const Point start{100, 200};
     const Point end{400, 500};
@@ -146,6 +146,7 @@ TEST_F(EffectsTest, EachKindLandsWhereItIsAimedAtAnyScreenHeight)
         frames();
         EXPECT_EQ(seenAt(*frame), end);
         EXPECT_EQ(seenAt(*line->getPieces().at(0)), end);
+        frames();
         EXPECT_EQ(seenAt(*area->getPieces().at(0)), start);
     }
 }
@@ -200,13 +201,23 @@ TEST_F(EffectsTest, AnAreaScattersItsPiecesAndStaysWithoutAutoRelease)
     EXPECT_FALSE(effect->isDisposed());
 }
 
+TEST_F(EffectsTest, ARowThatGivesNoPaceEmitsAsOftenAsTheDefault)
+{
+    define({{.id = 1, .count = 9, .type = EffectType::line}, {.id = 2, .count = 9, .type = EffectType::area}});
+    for (const auto& [id, ticksPerPiece] : {std::pair{1, 3}, {2, 4}}) {
+        const auto emitter = cast(id, {}, {100, 0});
+        frames(2 * ticksPerPiece);
+        EXPECT_EQ(emitter->getPieces().size(), 2U) << id;
+    }
+}
+
 TEST_F(EffectsTest, AnEmitterEndsOnceWhenCutShortAndByItselfWithoutPieces)
 {
     define({
         {.id = 1, .count = 2, .time = ENDLESS, .type = EffectType::line},
         {.id = 2, .count = 0, .type = EffectType::line},
         {.id = 3, .count = 0, .type = EffectType::area},
-        {.id = 4, .count = INT32_MAX, .type = EffectType::area},
+        {.id = 4, .count = INT32_MAX, .type = EffectType::area, .param1 = 1},
     });
     int ends = 0;
     const auto line = cast(1, {}, {100, 0});
@@ -221,7 +232,7 @@ TEST_F(EffectsTest, AnEmitterEndsOnceWhenCutShortAndByItselfWithoutPieces)
 
     // No row can make it pile up pieces without end.
     const Weak<SceneEffect> greedy = effects.setEffect(4, {}, {100, 0});
-    frames(300);
+    frames(600);
     EXPECT_FALSE(greedy);
 }
 

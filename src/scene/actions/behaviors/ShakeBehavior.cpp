@@ -28,6 +28,12 @@ void ShakeBehavior::stop()
     ticks().removeTick<&ShakeBehavior::tick>(this);
 }
 
+void ShakeBehavior::onDispose()
+{
+    if (_currentIndex > 0)
+        stop();
+}
+
 void ShakeBehavior::tick()
 {
     if (_currentIndex == STEPS.size()) {

@@ -12,6 +12,8 @@ public:
     void stop();
 
 private:
+    /// Puts the world back where a shake under way has moved it.
+    void onDispose() override;
     void tick();
     void setObjPos() const;
 

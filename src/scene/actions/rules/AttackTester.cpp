@@ -46,6 +46,15 @@ void startCooldowns(SkillItemInfo& cast, const auto& skills)
     }
 }
 
+/// A target that has died may still be there for a while, as a corpse; no attack is ever aimed at it.
+bool hasFallen(const SceneObjInfo& target)
+{
+    if (const auto* monster = dynamic_cast<const SceneMonsterInfo*>(&target); monster && monster->isCorpse())
+        return true;
+    const auto* role = dynamic_cast<const SceneAttackableInfo*>(&target);
+    return role && role->stateInfo.getIsDead();
+}
+
 void playOwnAttack(SceneAttackableRole& view, const SkillItemInfo& skill, Point aim)
 {
     view.doBehavior({
@@ -136,7 +145,8 @@ AttackRefusal AttackTester::doAttack(SkillItemInfo& skill, std::optional<Point> 
     SelfScenePlayerInfo* const hero = scene.getSelfPlayer();
     if (!hero)
         return AttackRefusal::noHero;
-    _attackWalking = _attackWalking && hero->isWalking;
+    // A walk toward a target that has gone or died holds up no other cast, so that auto-fight goes on at once.
+    _attackWalking = _attackWalking && hero->isWalking && !isAimLost(_walkingCast);
     if (_attackWalking)
         return AttackRefusal::stillWalking;
 
@@ -156,10 +166,15 @@ AttackRefusal AttackTester::doAttack(SkillItemInfo& skill, std::optional<Point> 
     }
 
     if (isInRange(cast)) {
+        const bool wasWalking = hero->isWalking;
         hero->walkStop();
+        // Others would take the hero on to the old end. A cast at something else says so as it stops the hero.
+        if (wasWalking && row.isToSelf())
+            _module.message->sendWalkStep(hero->getPosition(), STOP_STEP_INDEX);
         release(cast);
     } else if (const SceneMapInfo* map = scene.getCurrentMap(); map && map->isCanWalk(getAim(cast))) {
         _attackWalking = true;
+        _walkingCast = cast;
         _module.walkTester->doWalk(globalData.currentMapId, getAim(cast), getApproachDistance(row),
                                    bindWeak(this, &AttackTester::arrive, cast));
     }
@@ -204,6 +219,11 @@ void AttackTester::startAttack()
     setClientState(ClientState::attack);
 }
 
+bool AttackTester::isAimLost(const Cast& cast)
+{
+    return !cast.targetPoint && (!cast.target || hasFallen(*cast.target));
+}
+
 Point AttackTester::getAim(const Cast& cast) const
 {
     if (cast.targetPoint)
@@ -225,7 +245,7 @@ void AttackTester::arrive(const Cast& cast)
 {
     _attackWalking = false;
     const SelfScenePlayerInfo* const hero = _module.sceneInfo->getSelfPlayer();
-    if (!hero || !cast.skill || (!cast.target && !cast.targetPoint))
+    if (!hero || !cast.skill || isAimLost(cast))
         return;
 
     // An approach that has not moved the hero would end the same way again, without end.

@@ -53,6 +53,8 @@ private:
         Point heroStart;
     };
 
+    /// Its target has gone or died since the cast began.
+    static bool isAimLost(const Cast& cast);
     Point getAim(const Cast& cast) const;
     bool isInRange(const Cast& cast) const;
     void arrive(const Cast& cast);
@@ -63,6 +65,8 @@ private:
     SceneModule& _module;
     /// The hero is on its way to a cast, and no other cast starts meanwhile.
     bool _attackWalking = false;
+    /// The cast that the hero walks toward, while `_attackWalking` is set.
+    Cast _walkingCast;
 };
 
 } // namespace nuvo

@@ -12,11 +12,18 @@ namespace nuvo {
 namespace {
 
 constexpr double DEFAULT_BULLET_SPEED = 20;
+constexpr int DEFAULT_TICKS_PER_PIECE = 3;
 
 /// Turns a scene point into a node position, and back.
 Point flipY(Point point)
 {
     return {point.x, -point.y};
+}
+
+/// A row that gives 0 gives no pace, as one that gives a bullet no speed.
+int orDefault(int ticksPerPiece)
+{
+    return ticksPerPiece != 0 ? ticksPerPiece : DEFAULT_TICKS_PER_PIECE;
 }
 
 double scatter(double extent)
@@ -133,7 +140,7 @@ void PacedSpEffect::releaseWhenDone()
 }
 
 LineSpEffect::LineSpEffect(const EffectTemplateInfo& info, Point endPoint, int speedCount)
-    : PacedSpEffect(info, speedCount, true)
+    : PacedSpEffect(info, orDefault(speedCount), true)
     , _endPoint(endPoint)
 {
 }
@@ -144,7 +151,7 @@ Point LineSpEffect::placePiece(int number)
 }
 
 RangeSpEffect::RangeSpEffect(const EffectTemplateInfo& info, const Rect& area, int speedCount, bool autoRelease)
-    : PacedSpEffect(info, speedCount + 1, autoRelease)
+    : PacedSpEffect(info, orDefault(speedCount) + 1, autoRelease)
     , _areaSize{area.width, area.height}
 {
     move({area.x, area.y});

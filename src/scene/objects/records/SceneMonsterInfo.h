@@ -24,7 +24,13 @@ public:
     int getLevel() const override { return _template->level; }
     int getTitleId() const override { return _template->titleId; }
     bool canBeSelect() const override { return _template->canBeSelect; }
-    bool isCanBeAttack() const override { return SceneAttackableInfo::isCanBeAttack() && _template->canBeAttack; }
+    /// Never a corpse, whatever its state says.
+    bool isCanBeAttack() const override
+    {
+        return !isCorpse() && SceneAttackableInfo::isCanBeAttack() && _template->canBeAttack;
+    }
+    /// Without hit points it lies there until its list removes it, under its id negated.
+    bool isCorpse() const { return getCurrentHp() <= 0; }
     /// Announces `scene_monsterHpZero` whenever none are left, on which the record leaves its list as a corpse.
     void setCurrentHp(double value) override;
 
