@@ -17,6 +17,8 @@ struct ClientSettings {
     /// The game server.
     std::string serverHost = "127.0.0.1";
     std::uint16_t serverPort = 8800;
+    /// In seconds: how long the game server may take to answer the sign-in before the connection counts as lost.
+    double signInDeadline = 15;
 
     bool showSplashes = true;
     /// In design pixels.

@@ -143,7 +143,10 @@ void GameStart::copyConfig()
 void GameStart::initData()
 {
     make<GameData>();
-    make<CommonMessageAdder>();
+    make<CommonMessageAdder>([] {
+        if (auto* start = globalManager.moduleManager->getModule<StartModule>())
+            start->signedIn();
+    });
 }
 
 void GameStart::initManagers()
@@ -173,6 +176,7 @@ void GameStart::registerModules()
     const StartModule::Wiring start{
         .serverHost = _native.settings.serverHost,
         .serverPort = _native.settings.serverPort,
+        .signInDeadline = _native.settings.signInDeadline,
         .clearUpdateView = bindWeak(&_scene, &GameScene::clearUpdateView),
         .updateExtensionPacks = bindWeak(this, &GameStart::updateExtensionPacks),
     };

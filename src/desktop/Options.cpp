@@ -17,6 +17,8 @@ namespace fs = std::filesystem;
 constexpr int USAGE_STATUS = 2;
 constexpr int MIN_WINDOW_SIDE = 100;
 constexpr int MAX_WINDOW_SIDE = 8192;
+constexpr double MIN_SIGN_IN_DEADLINE = 0.1;
+constexpr double MAX_SIGN_IN_DEADLINE = 3600;
 
 const std::map<std::string, Platform> PLATFORMS{
     {"linux", Platform::Linux}, {"windows", Platform::Windows}, {"android", Platform::Android}, {"ios", Platform::iOS}};
@@ -80,6 +82,11 @@ void describe(CLI::App& app, Options& options)
         ->type_name("DIR");
     addParsed("--server", "HOST:PORT",
               concat("The game server (default: ", client.serverHost, ':', client.serverPort, ')'), readServer);
+    app.add_option(
+           "--sign-in-deadline", options.client.signInDeadline,
+           concat("How long the game server may take to answer the sign-in (default: ", client.signInDeadline, " s)"))
+        ->check(CLI::Range(MIN_SIGN_IN_DEADLINE, MAX_SIGN_IN_DEADLINE).description(""))
+        ->type_name("SECONDS");
     addParsed("--login-host", "URL", concat("The update and login services (default: ", client.loginHost, ')'),
               readLoginHost);
     addParsed("--platform", "linux|windows|android|ios", "What to behave as; only the last two have a host",

@@ -18,7 +18,7 @@ std::string asFolder(std::string path)
 }
 
 template <class Contents>
-std::optional<Contents> readWhole(const std::optional<std::string>& location)
+std::optional<Contents> readWhole(std::string_view path, const std::optional<std::string>& location)
 {
     if (!location)
         return std::nullopt;
@@ -26,6 +26,10 @@ std::optional<Contents> readWhole(const std::optional<std::string>& location)
     const std::streamoff size = file.tellg();
     if (size < 0)
         return std::nullopt;
+    if (static_cast<std::uint64_t>(size) > ResourceFiles::MAX_FILE_SIZE) {
+        logLine("Refused the file ", path, ": it is too large, ", size, " bytes");
+        return std::nullopt;
+    }
     Contents contents(static_cast<std::size_t>(size), 0);
     if (!file.seekg(0).read(reinterpret_cast<char*>(contents.data()), size))
         return std::nullopt;
@@ -74,12 +78,12 @@ std::optional<std::string> ResourceFiles::find(std::string_view path) const
 
 std::optional<Bytes> ResourceFiles::read(std::string_view path) const
 {
-    return readWhole<Bytes>(find(path));
+    return readWhole<Bytes>(path, find(path));
 }
 
 std::optional<std::string> ResourceFiles::readText(std::string_view path) const
 {
-    return readWhole<std::string>(find(path));
+    return readWhole<std::string>(path, find(path));
 }
 
 } // namespace nuvo

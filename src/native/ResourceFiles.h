@@ -15,6 +15,9 @@ bool isContainedPath(std::string_view path);
 /// missing is for the caller to report.
 class ResourceFiles {
 public:
+    /// Twice a picture of the largest size that is decoded, stored without compression. A larger file is not read.
+    static constexpr std::size_t MAX_FILE_SIZE = std::size_t{128} << 20;
+
     /// Without a writable path only the build's own files are found.
     explicit ResourceFiles(std::string buildFolder, std::string writablePath = {});
 

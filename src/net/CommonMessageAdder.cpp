@@ -5,8 +5,9 @@
 
 namespace nuvo {
 
-CommonMessageAdder::CommonMessageAdder()
-    : _lastHeartbeat(globalManager.tickManager->currentTime)
+CommonMessageAdder::CommonMessageAdder(Action signedIn)
+    : _playerData(std::move(signedIn))
+    , _lastHeartbeat(globalManager.tickManager->currentTime)
 {
     globalData.messageAdder = this;
     globalManager.tickManager->addTick<&CommonMessageAdder::tick>(this);

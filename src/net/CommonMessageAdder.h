@@ -8,7 +8,8 @@ namespace nuvo {
 
 class CommonMessageAdder final : public Object {
 public:
-    CommonMessageAdder();
+    /// `signedIn` runs once the sign-in's answer is applied.
+    explicit CommonMessageAdder(Action signedIn);
 
     void sendEnterCopyCommon(int copyId, int stageIndex = 1);
     void sendTaskAccept(int taskId);

@@ -48,7 +48,8 @@ struct RankEntry {
 
 } // namespace
 
-PlayerDataMessageHandler::PlayerDataMessageHandler()
+PlayerDataMessageHandler::PlayerDataMessageHandler(Action signedIn)
+    : _signedIn(std::move(signedIn))
 {
     using Self = PlayerDataMessageHandler;
     listen<&Self::signedIn>(MessageType::ACCOUNT_LOGIN);
@@ -85,6 +86,8 @@ void PlayerDataMessageHandler::signedIn(MessageIn& in)
     globalData.petItemInfo->setSkills(petSkills);
     globalData.partnerInfo->setSkills(partnerSkills);
     globalManager.moduleManager->addModule(ModuleType::scene);
+    if (_signedIn)
+        _signedIn();
 }
 
 void PlayerDataMessageHandler::heartbeatAnswered(MessageIn& in)

@@ -7,7 +7,8 @@ namespace nuvo {
 
 class PlayerDataMessageHandler final : public MessageHandler {
 public:
-    PlayerDataMessageHandler();
+    /// `signedIn` runs once the sign-in's answer is applied.
+    explicit PlayerDataMessageHandler(Action signedIn);
 
 private:
     void signedIn(MessageIn& in);
@@ -18,6 +19,8 @@ private:
     void escortUpdated(MessageIn& in);
     void arenaRanked(MessageIn& in);
     void arenaFought(MessageIn& in);
+
+    Action _signedIn;
 };
 
 } // namespace nuvo

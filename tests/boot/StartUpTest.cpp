@@ -9,6 +9,7 @@
 #include "engine/Sprite.h"
 #include "support/Pictures.h"
 #include "support/Probe.h"
+#include "support/Wire.h"
 #include "ui/ContainerManager.h"
 
 namespace nuvo {
@@ -87,6 +88,40 @@ TEST_F(StartUpTest, TheAlertsButtonTriesAgainAfterAFailureAndAfterALoss)
     EXPECT_EQ(game->server.takeRequests(MessageType::ACCOUNT_LOGIN).size(), 1u);
     EXPECT_FALSE(globalManager.containerManager->isLostConnectionAlertShown());
     EXPECT_EQ(cleared.calls, 3);
+}
+
+TEST_F(StartUpTest, ASignInWithoutAnAnswerIsALostConnectionAtItsDeadline)
+{
+    resources.write("res/GameUI/ui.data", readFile(NUVO_WORLD_DIR "/res/GameUI/ui.data"));
+    setup.settings.signInDeadline = 2;
+    ASSERT_TRUE(launch().start());
+    const auto signIns = [&] { return game->server.takeRequests(MessageType::ACCOUNT_LOGIN).size(); };
+    EXPECT_EQ(signIns(), 1u);
+
+    game->clock.advance(1900);
+    game->frames();
+    EXPECT_FALSE(globalManager.containerManager->isLostConnectionAlertShown());
+    game->clock.advance(100);
+    game->frames();
+    EXPECT_TRUE(globalManager.containerManager->isLostConnectionAlertShown());
+    EXPECT_FALSE(game->server.isOpen());
+    EXPECT_EQ(log.count("did not answer the sign-in within 2 s"), 1);
+
+    // An answer in time is kept to, however long the game then runs.
+    game->tap(*game->find("btnOk"));
+    game->frames(3);
+    EXPECT_EQ(signIns(), 1u);
+    EXPECT_EQ(game->server.connectCount, 2);
+    game->clock.advance(1900);
+    Wire player;
+    player.number(1'000'000).number(7).add(wire::Figure{}.write()).i32(100).i32(100).i8(0).i8(0).i8(0).i8(0);
+    game->server.pushBytes(player.frame(static_cast<int>(MessageType::ACCOUNT_LOGIN)));
+    game->frames();
+    game->clock.advance(60000);
+    game->frames();
+    EXPECT_FALSE(globalManager.containerManager->isLostConnectionAlertShown());
+    EXPECT_TRUE(game->server.isOpen());
+    EXPECT_EQ(log.count("sign-in"), 1);
 }
 
 TEST_F(StartUpTest, ABrokenConfigurationPackageStopsTheGameWithItsError)

@@ -104,6 +104,27 @@ TEST_F(ProgramTest, UpdatesThroughFaultsAndAKillAndThenHasNothingToFetch)
     EXPECT_THAT(http.takePaths(), ElementsAre("/urlconfig/url.txt", "/p/version.txt"));
 }
 
+TEST_F(ProgramTest, HangsUpOnAServerThatNeverAnswersTheSignIn)
+{
+    Program client(command({"--sign-in-deadline", "1"}));
+    std::optional<LoopbackSocket> peer;
+    std::string received;
+    ASSERT_TRUE(eventually([&] {
+        if (!peer) {
+            if (auto accepted = game.accept())
+                peer.emplace(std::move(*accepted));
+            return false;
+        }
+        const auto bytes = peer->receive();
+        received += bytes.value_or("");
+        return !bytes.has_value();
+    })) << client.output();
+    const Bytes signIn = encodeFrame(MessageOut(MessageType::ACCOUNT_LOGIN));
+    EXPECT_EQ(received, std::string(signIn.begin(), signIn.end()));
+    EXPECT_THAT(client.output(), HasSubstr("did not answer the sign-in within 1 s"));
+    EXPECT_EQ(client.stop(SIGTERM), 0) << client.output();
+}
+
 TEST_F(ProgramTest, EndsCleanlyDuringAStalledDownload)
 {
     http.serve("/urlconfig/url.txt", {{"99###never whole", Fault::stall}});

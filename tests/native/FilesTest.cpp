@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace nuvo {
 namespace {
 
@@ -37,6 +39,26 @@ TEST(ResourceFilesTest, RefusesPathsThatLeaveTheRoots)
         EXPECT_FALSE(files.read(path)) << path;
     EXPECT_EQ(log.count("Refused"), std::ssize(paths));
     EXPECT_EQ(files.readText("res/a..b"), "fine");
+}
+
+TEST(ResourceFilesTest, RefusesAFileTooLargeToHold)
+{
+    const TempFolder root;
+    const ResourceFiles files(root.path());
+    const LogCapture log;
+    // Sparse: the disk holds nothing of it, and only what reads it whole would need the memory.
+    for (const char* name : {"res/data/nuvosy.txt", "res/GameUI/ui.data"}) {
+        root.write(name, "");
+        std::filesystem::resize_file(root.file(name), ResourceFiles::MAX_FILE_SIZE + 1);
+    }
+    EXPECT_FALSE(files.read("res/data/nuvosy.txt"));
+    EXPECT_FALSE(files.readText("res/GameUI/ui.data"));
+    EXPECT_EQ(log.count("too large"), 2);
+
+    std::filesystem::resize_file(root.file("res/GameUI/ui.data"), ResourceFiles::MAX_FILE_SIZE);
+    const auto atTheBound = files.read("res/GameUI/ui.data");
+    ASSERT_TRUE(atTheBound);
+    EXPECT_EQ(atTheBound->size(), ResourceFiles::MAX_FILE_SIZE);
 }
 
 TEST(KeyValueStoreTest, LastsFromRunToRun)

@@ -164,6 +164,10 @@ TEST_F(PlayerDataTest, TaskUpdatesNameTheNpcsThatTheyConcern)
 
 TEST_F(PlayerDataTest, TheCommonRequestsAndTheHeartbeat)
 {
+    // The client would hang up on a server that left the sign-in unanswered for so long.
+    push(10001, Wire().number(1e12).number(7).add(wire::Figure{}.write()).i32(1).i32(1).i8(0).i8(0).i8(0).i8(0));
+    client->server.takeRequests();
+
     CommonMessageAdder& requests = *globalData.messageAdder;
     requests.sendEnterCopyCommon(10001);
     requests.sendTaskAccept(1);

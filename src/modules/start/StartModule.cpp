@@ -4,6 +4,7 @@
 #include "core/EventDispatcher.h"
 #include "core/GlobalManager.h"
 #include "core/LMessageManager.h"
+#include "core/TickManager.h"
 #include "core/YuyanbaoManager.h"
 #include "data/records/GameData.h"
 #include "data/records/GlobalData.h"
@@ -14,6 +15,8 @@
 namespace nuvo {
 
 namespace {
+
+constexpr double MILLISECONDS_PER_SECOND = 1000;
 
 const std::string TEXTS_PATH = "res/data/yuyanbao.txt";
 const std::string TEMPLATES_PATH(AllTemplates::PACKAGE_PATH);
@@ -83,10 +86,16 @@ void StartModule::templatesLoaded(const LoaderResult& result)
     connect();
 }
 
+void StartModule::signedIn()
+{
+    stopAwaiting();
+}
+
 void StartModule::connect()
 {
     if (!_loaded)
         return;
+    stopAwaiting();
     globalManager.containerManager->setSocketCheck(false);
     globalManager.messageManager->create(_wiring.serverHost, _wiring.serverPort,
                                          bindWeak(this, &StartModule::connectAnswered));
@@ -100,6 +109,27 @@ void StartModule::connectAnswered(bool connected)
     }
     globalManager.containerManager->setSocketCheck(true);
     globalManager.messageManager->send(MessageType::ACCOUNT_LOGIN);
+    _signInDeadline = globalManager.tickManager->currentTime + _wiring.signInDeadline * MILLISECONDS_PER_SECOND;
+    globalManager.tickManager->addTick<&StartModule::awaitSignIn>(this);
+}
+
+void StartModule::awaitSignIn()
+{
+    // A connection that is lost before has its alert already.
+    if (!globalManager.messageManager->isConnect()) {
+        stopAwaiting();
+    } else if (globalManager.tickManager->currentTime >= _signInDeadline) {
+        stopAwaiting();
+        logLine("The game server ", _wiring.serverHost, ':', _wiring.serverPort, " did not answer the sign-in within ",
+                _wiring.signInDeadline, " s");
+        globalManager.messageManager->close();
+        globalManager.containerManager->showLostConnectionAlert();
+    }
+}
+
+void StartModule::stopAwaiting()
+{
+    globalManager.tickManager->removeTick<&StartModule::awaitSignIn>(this);
 }
 
 } // namespace nuvo

@@ -18,6 +18,8 @@ public:
     struct Wiring {
         std::string serverHost;
         std::uint16_t serverPort = 0;
+        /// In seconds. When the server has not answered the sign-in by then, the connection counts as lost.
+        double signInDeadline = 0;
         Action clearUpdateView;
         /// Sees to the extension packs that are missing, and says when the game may go on.
         std::function<void(const Action& goOn)> updateExtensionPacks;
@@ -29,6 +31,8 @@ public:
     void setup(const std::any& data) override;
     /// Signs in again.
     void configure(const std::any& data) override;
+    /// The server has answered the sign-in.
+    void signedIn();
 
 private:
     void loadSources();
@@ -36,9 +40,13 @@ private:
     void templatesLoaded(const LoaderResult& result);
     void connect();
     void connectAnswered(bool connected);
+    void awaitSignIn();
+    void stopAwaiting();
 
     Wiring _wiring;
     bool _loaded = false;
+    /// On the tick manager's clock.
+    double _signInDeadline = 0;
 };
 
 } // namespace nuvo

@@ -284,7 +284,9 @@ TEST(PathFinderTest, WorkedExamples)
 
 TEST(PathFinderTest, ExpandsEightThousandCellsAndNoMore)
 {
-    AStar corridor = over(openGround(8001, 1));
+    // Longer than a map may be: a file of it would be refused.
+    AStar corridor;
+    corridor.setSource({8001, 1, std::vector(8001, MapBlockType::full)});
     EXPECT_TRUE(corridor.findPath({20, 20}, {7999 * 40, 20}));
     EXPECT_FALSE(corridor.findPath({20, 20}, {8000 * 40, 20}));
 }

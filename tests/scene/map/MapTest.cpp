@@ -90,8 +90,11 @@ TEST_F(MapCacheTest, ABrokenFileIsRefusedAndThePathFinderKeepsItsGrid)
 
     const std::string file = PathManager::getMapConfigPath(2);
     int refusals = 0;
+    // Whole files, but of a grid wider or higher than any map: the path finder would need gigabytes for the largest.
+    const int beyond = SceneMapInfo::MAX_GRID_SIDE + 1;
     for (const Bytes& bytes :
-         {Bytes(sound.begin(), sound.end() - 1), Bytes(3), mapFile(2, {}), negativeCounts, mapFile(1, {"#"})}) {
+         {Bytes(sound.begin(), sound.end() - 1), Bytes(3), mapFile(2, {}), negativeCounts, mapFile(1, {"#"}),
+          mapFile(2, {std::string(beyond, '#')}), mapFile(2, MapSketch(beyond, "#"))}) {
         folder.write(file, bytes);
         enter(2);
         frames(2);
@@ -100,6 +103,13 @@ TEST_F(MapCacheTest, ABrokenFileIsRefusedAndThePathFinderKeepsItsGrid)
     }
     EXPECT_EQ(announced.calls, 1);
     EXPECT_FALSE(astar.isScenePosEmpty({20, 20}));
+
+    writeMap(folder, 2, openGround(SceneMapInfo::MAX_GRID_SIDE, SceneMapInfo::MAX_GRID_SIDE));
+    enter(2);
+    frames(2);
+    EXPECT_EQ(announced.calls, 2);
+    const double farCorner = SceneMapInfo::MAX_GRID_SIDE * GRID_SIZE - 1;
+    EXPECT_FALSE(astar.isScenePosEmpty({farCorner, farCorner}));
 }
 
 TEST(CameraTest, FollowsItsFocusOutOfTheDeadZoneAndKeepsInsideTheMap)

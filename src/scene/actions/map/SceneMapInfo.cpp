@@ -1,5 +1,6 @@
 #include "scene/actions/map/SceneMapInfo.h"
 
+#include "base/Text.h"
 #include "data/records/GlobalData.h"
 
 namespace nuvo {
@@ -13,6 +14,8 @@ void SceneMapInfo::initData(ByteArray& in)
     const int rows = in.readShort();
     if (std::min({width, height, columns, rows}) <= 0)
         in.fail("a size or a count of 0 or below");
+    else if (std::max(columns, rows) > MAX_GRID_SIDE)
+        in.fail(concat("a grid of ", columns, " by ", rows, " cells, more than ", MAX_GRID_SIDE, " a side"));
     const auto cells = in.readBytes(std::int64_t{columns} * rows);
     if (!in.ok())
         return;

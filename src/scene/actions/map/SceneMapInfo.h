@@ -8,7 +8,11 @@
 namespace nuvo {
 
 struct SceneMapInfo {
-    /// A file that is short or has no cells fails the reader.
+    /// Columns or rows. Far more than a map needs (the sandbox's largest has 64 by 52), and the path finder's records
+    /// of the largest grid still take only some 35 MB.
+    static constexpr int MAX_GRID_SIDE = 1000;
+
+    /// A file that is short, has no cells or more than `MAX_GRID_SIDE` a side fails the reader.
     void initData(ByteArray& in);
 
     /// A point on a grid line belongs to the cell on its left or above it.
