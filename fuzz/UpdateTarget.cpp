@@ -1,5 +1,6 @@
 // The update service's two texts and its packages: each alone, and as the start-up fetches them.
 #include "base/Text.h"
+#include "boot/PackageQueue.h"
 #include "boot/UpdateCatalogue.h"
 #include "fuzz/FuzzTarget.h"
 #include "native/Package.h"
@@ -16,7 +17,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-enum Way : char { catalogue, packageBytes, packageEntries, startUp, WAYS };
+enum Way : char { catalogue, packageBytes, packageEntries, sharedEntries, startUp, WAYS };
+
+/// Where the packages of the start-up's big version go.
+constexpr std::string_view VERSION_FOLDER = "0_1";
 
 using Snapshot = std::map<std::string, std::string>;
 
@@ -53,7 +57,7 @@ void readCatalogue(std::string_view text)
         require(package.version > 1, "only what is newer is chosen");
 }
 
-void install(std::string_view zip)
+bool install(std::string_view zip)
 {
     // Deep enough that a name which climbs out still lands where it is seen.
     const std::string installed = "a/b/c/installed/";
@@ -68,6 +72,19 @@ void install(std::string_view zip)
     require(done || after == before, "a package that is refused changes nothing");
     std::erase_if(after, [&](const auto& file) { return file.first.starts_with(installed); });
     require(after == Snapshot{{"package.zip", std::string(zip)}}, "nothing is left outside the folder");
+    return done;
+}
+
+/// The client's names in the writable path still are what the client made of them, whatever a package held.
+void requireOwnNamesKept(const TempFolder& writable)
+{
+    for (const auto& entry : fs::directory_iterator(writable.path())) {
+        const std::string name = entry.path().filename();
+        const bool isFolder = name == VERSION_FOLDER || name == getStagingFolder(UPDATE_FILE)
+                              || name == getStagingFolder(EXTENSION_PACK_FILE);
+        if (isClientsOwnName(name, VERSION_FOLDER))
+            require(entry.is_directory() == isFolder, "a package takes none of the client's names");
+    }
 }
 
 /// The text is the version list and, from its lines with a "=", every package.
@@ -92,11 +109,19 @@ void start(std::string_view text)
     // The second start reads what the first has installed.
     for (const int frames : {FRAMES, 2})
         TestClient(setup).frames(frames);
+    requireOwnNamesKept(writable);
 }
 
 void fuzzUpdate(FuzzInput& input)
 {
     const Way way = static_cast<Way>(input.below(WAYS));
+    if (way == sharedEntries) {
+        const auto size = static_cast<std::uint32_t>(input.below(1 << 16)) * 64;
+        const std::vector<std::string> names = split(input.takeRest(), "\n");
+        require(!install(makeZipOfZeros(names, size, true)) || names.size() < 2,
+                "entries that share bytes are refused");
+        return;
+    }
     const std::string_view rest = input.takeRest();
     if (way == catalogue)
         readCatalogue(rest);
@@ -119,6 +144,8 @@ std::vector<std::string> makeSeeds()
         seed(packageEntries, "a=1\na/b=2\nres/image=3"),
         seed(packageEntries, "up>..\nup/out=1\n../out=2"),
         seed(startUp, list + entries + "\nstore.json={\"ADDITIONVERSION\":\"0\"}\nres/data/yuyanbao.txt={\"a\":\"b\"}"),
+        seed(sharedEntries, std::string("\0\1res/a\nres/b\nres/c", 17)),
+        seed(startUp, list + "0_1=x\nupdateFile.zip.part/x=1\nstore.json.new/x=1\nplusPackage.zip=2\n1_3/res/x=3"),
     };
 }
 

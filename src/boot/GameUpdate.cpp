@@ -20,7 +20,7 @@ constexpr int MAX_QUERY = 100000;
 } // namespace
 
 GameUpdate::GameUpdate(const NativeLayer& native, GameConfig& config, UpdateView& view, Action onComplete)
-    : PackageQueue(native.workers, config, {"updateFile.zip", "PACKET_DOWNLOAD", 300})
+    : PackageQueue(native, config, {UPDATE_FILE, "PACKET_DOWNLOAD", 300})
     , _native(native)
     , _onComplete(std::move(onComplete))
     , _writablePath(native.engine.files.getWritablePath())
@@ -70,9 +70,10 @@ void GameUpdate::versionListLoaded(const LoaderResult& result)
     const VersionList list = VersionList::parse(text);
     if (!list.missingKinds.empty()) {
         logLine(text.empty() ? "#version.txt加载失败" : "#验证不通过" + list.missingKinds);
-        fetchVersionList();
+        _retryPause.wait(*this, bindWeak(this, &GameUpdate::fetchVersionList));
         return;
     }
+    _retryPause.reset();
     setTip("!..");
     _config.plusList = list.extensionPacks;
     _config.shenHeBigVersion = list.reviewVersions;
@@ -83,6 +84,7 @@ void GameUpdate::versionListLoaded(const LoaderResult& result)
     auto packages = list.choose(_config.resVersion, additionVersion);
     if (packages.empty() || std::ranges::count(list.reviewVersions, _config.bigVersion) > 0) {
         logLine("#没有版本更新");
+        removeLeftovers(packages);
         updateComplete();
         return;
     }
@@ -107,6 +109,11 @@ void GameUpdate::updateComplete()
 std::string GameUpdate::getFolder(const UpdatePackage& package) const
 {
     return package.kind == 'a' || package.kind == 'g' ? _writablePath : _versionPath;
+}
+
+std::vector<std::string> GameUpdate::getFolders() const
+{
+    return {_writablePath, _versionPath};
 }
 
 void GameUpdate::packageInstalled(const UpdatePackage& package)

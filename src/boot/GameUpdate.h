@@ -25,6 +25,7 @@ private:
     void updateComplete();
 
     std::string getFolder(const UpdatePackage& package) const override;
+    std::vector<std::string> getFolders() const override;
     void packageInstalled(const UpdatePackage& package) override;
     void allInstalled() override;
     void noNewVersion() override { updateComplete(); }

@@ -1,8 +1,10 @@
 #include "boot/PackageQueue.h"
 
 #include "base/Text.h"
+#include "boot/Client.h"
 #include "boot/GameConfig.h"
 #include "boot/UpdateView.h"
+#include "native/ResourceFiles.h"
 
 #include <array>
 
@@ -16,13 +18,36 @@ constexpr std::string_view MARK_UNPACKING = "...";
 /// By error code.
 constexpr std::array<std::string_view, 4> ERROR_MARKS{"!", "!.", "!..", "!..."};
 
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+/// The folder of any big version that is a number, as a later build may have it.
+bool isVersionFolder(std::string_view name)
+{
+    return !name.empty() && isDigit(name.front())
+           && std::ranges::all_of(name, [](char c) { return isDigit(c) || c == '_'; });
+}
+
 } // namespace
 
-PackageQueue::PackageQueue(WorkerPool& workers, GameConfig& config, const Traits& traits)
+bool isClientsOwnName(std::string_view name, std::string_view versionFolder)
+{
+    return name == versionFolder || isVersionFolder(name) || AssetsUpdateMgr::isOwnName(UPDATE_FILE, name)
+           || AssetsUpdateMgr::isOwnName(EXTENSION_PACK_FILE, name)
+           || KeyValueStore::isOwnName(Client::STORE_FILE, name);
+}
+
+PackageQueue::PackageQueue(const NativeLayer& native, GameConfig& config, const Traits& traits)
     : _config(config)
-    , _mgr(makeOwned<AssetsUpdateMgr>(workers, AssetsUpdateMgr::Callbacks{bindWeak(this, &PackageQueue::onError),
-                                                                          bindWeak(this, &PackageQueue::onProgress),
-                                                                          bindWeak(this, &PackageQueue::onSuccess)}))
+    , _retryPause(native.engine.scheduler, native.random)
+    , _writablePath(native.engine.files.getWritablePath())
+    , _versionFolder(getVersionFolderName(config.bigVersion))
+    , _mgr(makeOwned<AssetsUpdateMgr>(native.workers,
+                                      AssetsUpdateMgr::Callbacks{bindWeak(this, &PackageQueue::onError),
+                                                                 bindWeak(this, &PackageQueue::onProgress),
+                                                                 bindWeak(this, &PackageQueue::onSuccess)}))
     , _packKey(traits.packKey)
     , _retriesLeft(traits.retries)
 {
@@ -31,9 +56,18 @@ PackageQueue::PackageQueue(WorkerPool& workers, GameConfig& config, const Traits
 
 void PackageQueue::install(std::vector<UpdatePackage> packages)
 {
+    removeLeftovers(packages);
     _packages = std::move(packages);
     _attempts = 0;
     updateNext();
+}
+
+void PackageQueue::removeLeftovers(const std::vector<UpdatePackage>& packages)
+{
+    const std::string kept = packages.empty() ? "" : concat(packages.front().kind, packages.front().name);
+    const bool resumes = !packages.empty() && _config.readKV(_packKey) == kept;
+    for (const std::string& folder : getFolders())
+        _mgr->removeLeftovers(folder, resumes && folder == getFolder(packages.front()));
 }
 
 const std::string& PackageQueue::takeAddress()
@@ -56,8 +90,14 @@ void PackageQueue::updateNext()
     const UpdatePackage& package = _packages[_current];
     setNowProgress(_percentPast, MARK_PREPARING);
     // A file that was kept from an earlier run needs its folders as much as a download does.
-    _mgr->setWritablePath(getFolder(package));
-    _mgr->setUncompressFilePath(getFolder(package));
+    const std::string folder = getFolder(package);
+    _mgr->setWritablePath(folder);
+    _mgr->setUncompressFilePath(folder);
+    if (folder == _writablePath)
+        _mgr->setTakenNames(
+            [versionFolder = _versionFolder](std::string_view name) { return isClientsOwnName(name, versionFolder); });
+    else
+        _mgr->setTakenNames(nullptr);
     if (_config.readKV(_packKey) == getKeptName())
         _mgr->uncompress();
     else
@@ -74,7 +114,7 @@ void PackageQueue::onError(UpdateError error)
     } else {
         --_retriesLeft;
         forgetKeptFile();
-        updateNext();
+        _retryPause.wait(*this, bindWeak(this, &PackageQueue::updateNext));
     }
 }
 
@@ -104,6 +144,7 @@ void PackageQueue::onSuccess(UpdateStatus status)
         packageInstalled(_packages[_current++]);
         forgetKeptFile();
         _attempts = 0;
+        _retryPause.reset();
         updateNext();
         break;
     }

@@ -31,7 +31,7 @@ std::vector<UpdatePackage> getPendingPacks()
 } // namespace
 
 ResourceUpdateUtil::ResourceUpdateUtil(const NativeLayer& native, GameConfig& config, Action onComplete, Mode mode)
-    : PackageQueue(native.workers, config, {"plusPackage.zip", "EXT_PACKET_DOWNLOAD", 3})
+    : PackageQueue(native, config, {EXTENSION_PACK_FILE, "EXT_PACKET_DOWNLOAD", 3})
     , _native(native)
     , _onComplete(std::move(onComplete))
     , _mode(mode)

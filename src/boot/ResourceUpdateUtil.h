@@ -25,6 +25,7 @@ private:
     void finish();
 
     std::string getFolder(const UpdatePackage& package) const override;
+    std::vector<std::string> getFolders() const override { return {getFolder({})}; }
     void packageInstalled(const UpdatePackage& package) override;
     void allInstalled() override { finish(); }
     void noNewVersion() override { finish(); }

@@ -15,11 +15,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
+std::string getPartFile(const std::string& keptFile)
+{
+    return keptFile + ".part";
+}
+
 std::optional<UpdateError> downloadFile(const std::string& address, const fs::path& destination,
                                         std::function<bool(int)> progress)
 {
     // The kept file's name is only ever given to a complete download.
-    const fs::path partial = destination.string() + ".part";
+    const fs::path partial = getPartFile(destination);
     std::error_code error;
     fs::create_directories(destination.parent_path(), error);
     std::ofstream file(partial, std::ios::binary);
@@ -68,29 +73,51 @@ void AssetsUpdateMgr::download(const std::string& address)
                  bindWeak(this, [](AssetsUpdateMgr& self, std::optional<UpdateError> error) {
                      if (error) {
                          self._callbacks.error(*error);
-                     } else {
-                         self.reportLater(UpdateStatus::allDone);
-                         self.reportLater(UpdateStatus::fileDone);
+                         return;
                      }
+                     self.reportLater(UpdateStatus::allDone);
+                     self._workers.post(
+                         bindWeak(&self, [](AssetsUpdateMgr& later) { later._callbacks.progress(100); }));
+                     self.reportLater(UpdateStatus::fileDone);
                  }));
 }
 
 void AssetsUpdateMgr::uncompress()
 {
     reportLater(UpdateStatus::uncompressStarted);
-    _workers.run([file = getKeptFile(), folder = _uncompressFilePath] { return installPackage(file, folder); },
-                 bindWeak(this, [](AssetsUpdateMgr& self, bool installed) {
-                     if (installed)
-                         self._callbacks.success(UpdateStatus::uncompressDone);
-                     else
-                         self._callbacks.error(UpdateError::uncompress);
-                 }));
+    const auto isTaken = [tempZipFile = _tempZipFile, taken = _isTaken](std::string_view name) {
+        return isOwnName(tempZipFile, name) || (taken && taken(name));
+    };
+    _workers.run(
+        [file = getKeptFile(), folder = _uncompressFilePath, isTaken] { return installPackage(file, folder, isTaken); },
+        bindWeak(this, [](AssetsUpdateMgr& self, bool installed) {
+            if (installed)
+                self._callbacks.success(UpdateStatus::uncompressDone);
+            else
+                self._callbacks.error(UpdateError::uncompress);
+        }));
 }
 
 void AssetsUpdateMgr::removeDownloadPacket()
 {
     std::error_code ignored;
     fs::remove(getKeptFile(), ignored);
+}
+
+void AssetsUpdateMgr::removeLeftovers(const std::string& folder, bool keepKeptFile) const
+{
+    const std::string keptFile = fs::path(folder) / _tempZipFile;
+    std::error_code ignored;
+    fs::remove(getPartFile(keptFile), ignored);
+    fs::remove_all(getStagingFolder(keptFile), ignored);
+    if (!keepKeptFile)
+        fs::remove(keptFile, ignored);
+}
+
+bool AssetsUpdateMgr::isOwnName(std::string_view tempZipFile, std::string_view name)
+{
+    const std::string keptFile(tempZipFile);
+    return name == keptFile || name == getPartFile(keptFile) || name == getStagingFolder(keptFile);
 }
 
 std::string AssetsUpdateMgr::getKeptFile() const

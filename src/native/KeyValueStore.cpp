@@ -59,6 +59,11 @@ void KeyValueStore::set(std::string_view key, std::string_view value)
         save();
 }
 
+bool KeyValueStore::isOwnName(std::string_view storeFile, std::string_view name)
+{
+    return name.starts_with(storeFile) && (name.size() == storeFile.size() || name[storeFile.size()] == '.');
+}
+
 void KeyValueStore::setAside()
 {
     std::error_code error;

@@ -19,6 +19,10 @@ public:
     /// Writes the store to the device at once, replacing the file atomically.
     void set(std::string_view key, std::string_view value);
 
+    /// Whether the file, in the store's folder, is the store itself or one that it writes beside it: each of those
+    /// has a name that starts with the store's and a ".".
+    static bool isOwnName(std::string_view storeFile, std::string_view name);
+
 private:
     void setAside();
     void save() const;

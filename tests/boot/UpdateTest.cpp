@@ -6,12 +6,21 @@
 #include "data/records/GlobalData.h"
 #include "support/Zip.h"
 
+#include <cmath>
+
 namespace nuvo {
 namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
 using Texts = std::vector<std::string>;
+using Fault = HttpAnswer::Fault;
+
+/// The pause before each retry, in seconds, without its randomness.
+double basePause(std::size_t retry)
+{
+    return std::min(30.0, std::pow(2.0, static_cast<double>(retry)));
+}
 
 TEST(UpdateCatalogueTest, ChoosesAddressesByKey)
 {
@@ -68,6 +77,35 @@ protected:
         return paths;
     }
 
+    /// Runs the client's clock on for that many seconds in steps, and answers when, in seconds of that clock, each
+    /// path that ends with the suffix was asked for.
+    std::vector<double> watchRequests(std::string_view suffix, double seconds, double step)
+    {
+        std::vector<double> times;
+        for (double elapsed = 0; elapsed < seconds; elapsed += step) {
+            game->clock.advance(step * 1000 - 1000.0 / 60);
+            game->frames();
+            for (const std::string& path : http.takePaths()) {
+                if (path.ends_with(suffix))
+                    times.push_back(game->clock.now() / 1000);
+            }
+        }
+        return times;
+    }
+
+    /// Each pause is the doubled one before, up to 30 s, at most a fifth shorter, and they are not all alike.
+    static void expectPauses(const std::vector<double>& times, double step)
+    {
+        bool varies = false;
+        for (std::size_t retry = 0; retry + 1 < times.size(); ++retry) {
+            const double pause = times[retry + 1] - times[retry];
+            EXPECT_GE(pause, basePause(retry) * 0.8 - step) << retry;
+            EXPECT_LE(pause, basePause(retry) + 4 * step) << retry;
+            varies = varies || std::abs(pause - basePause(retry)) > 2 * step;
+        }
+        EXPECT_TRUE(varies);
+    }
+
     /// The tips that are seen until the client has connected.
     Texts watchTips()
     {
@@ -86,10 +124,11 @@ TEST_F(UpdateTest, TellsItsStepsInTheTip)
     offer({"c575", "d576", "f577"});
     launch(Platform::Android, 5);
     const std::string package = "攻城狮们正在努力下载更新包";
-    EXPECT_THAT(watchTips(),
-                testing::IsSupersetOf(Texts{"正在为您启动游戏", "正在为您启动游戏..", package + "c575(1/3),进度为-1%.",
-                                            package + "c575(1/3),进度为34%..", package + "d576(2/3),进度为68%..",
-                                            package + "f577(3/3),进度为100%..", "正在为您启动游戏,请稍等..."}));
+    // As the frames show them. The figure never falls, though the end of each download forgets the one it had.
+    EXPECT_THAT(watchTips(), ElementsAre("正在为您启动游戏", "正在为您启动游戏..", package + "c575(1/3),进度为-1%.",
+                                         package + "c575(1/3),进度为34%..", package + "d576(2/3),进度为34%.",
+                                         package + "d576(2/3),进度为68%..", package + "f577(3/3),进度为68%.",
+                                         package + "f577(3/3),进度为100%..", "正在为您启动游戏,请稍等..."));
     EXPECT_EQ(game->files.readText("res/f577"), "f577");
     EXPECT_EQ(game->client.getKeyValueStore().get("PACKET_DOWNLOAD"), "");
 }
@@ -106,13 +145,61 @@ TEST_F(UpdateTest, TakesTheBackupOnTheSecondAttemptOnly)
     EXPECT_EQ(log.count("#验证不通过f"), 1);
 }
 
-TEST_F(UpdateTest, StopsOnItsTipAfterThreeHundredRetries)
+TEST_F(UpdateTest, AsksForAVersionListThatFailsAgainAfterLongerAndLongerPauses)
 {
+    constexpr double STEP = 0.05;
+    http.serve("/p/version.txt", {{"<html>Busy</html>"}, {"Not found", Fault::none, 404}});
+    launch(Platform::Android, 5);
+    const std::vector<double> times = watchRequests("version.txt", 200, STEP);
+    EXPECT_THAT(times.size(), testing::AllOf(testing::Ge(11u), testing::Le(13u)));
+    expectPauses(times, STEP);
+    EXPECT_EQ(tip(), "正在为您启动游戏..");
+}
+
+TEST_F(UpdateTest, StopsOnItsTipAfterThreeHundredRetriesWithPausesBetween)
+{
+    constexpr double STEP = 0.25;
     http.serveText("/p/version.txt", "c575\nd1\nf1");
-    launch(Platform::Android, 5).frames(400);
-    EXPECT_EQ(takePackagePaths().size(), 301u);
+    launch(Platform::Android, 5);
+    const std::vector<double> times = watchRequests(".zip", 10000, STEP);
+    EXPECT_EQ(times.size(), 301u);
+    expectPauses(times, STEP);
     EXPECT_THAT(tip(), testing::EndsWith("%!."));
     EXPECT_FALSE(isHandedOver());
+}
+
+TEST_F(UpdateTest, APackageForTheWritablePathMayNotTakeTheClientsOwnNames)
+{
+    const std::string taken[] = {"1_2",
+                                 "0_9/res/x",
+                                 "updateFile.zip",
+                                 "updateFile.zip.part/x",
+                                 "updateFile.zip.unpacked",
+                                 "plusPackage.zip.part",
+                                 "store.json",
+                                 "store.json.new/x",
+                                 "store.json.unreadable"};
+    for (const std::string& name : taken) {
+        http.serveText("/p/version.txt", "c1\nd1\nf1\ng577");
+        http.serve("/p/g577.zip", {{makeZip({{"res/g577", "taken"}, {name, "x"}})}, {packageOf("g577")}});
+        ASSERT_TRUE(launch(Platform::Android, 5).start()) << name;
+        EXPECT_EQ(writable.read("res/g577"), "g577") << name;
+        EXPECT_EQ(log.count("takes a name of the client's own"), 1) << name;
+        log.lines.clear();
+    }
+}
+
+TEST_F(UpdateTest, RemovesWhatAnEarlierRunLeftBeforeItUnpacks)
+{
+    const std::string leftovers[] = {"updateFile.zip", "updateFile.zip.part", "updateFile.zip.unpacked/res/big",
+                                     "1_2/updateFile.zip.part", "1_2/updateFile.zip.unpacked/res/big"};
+    for (const std::string& name : leftovers)
+        writable.write(name, "left");
+    offer({"c575"});
+    ASSERT_TRUE(launch(Platform::Android, 5).start());
+    EXPECT_EQ(writable.read("1_2/res/c575"), "c575");
+    for (const std::string& name : leftovers)
+        EXPECT_FALSE(writable.exists(name)) << name;
 }
 
 TEST_F(UpdateTest, AKeptPackageIsUnpackedIntoItsFolderWithoutADownload)

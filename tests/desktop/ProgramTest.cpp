@@ -125,6 +125,29 @@ TEST_F(ProgramTest, HangsUpOnAServerThatNeverAnswersTheSignIn)
     EXPECT_EQ(client.stop(SIGTERM), 0) << client.output();
 }
 
+TEST_F(ProgramTest, RefusesABombAndPausesBeforeEachRetry)
+{
+    using namespace std::chrono_literals;
+    // Three entries of 64 MiB each that are one deflated kernel.
+    const std::string bomb = makeZipOfZeros({"res/a.txt", "res/b.txt", "res/c.txt"}, 1 << 26, true);
+    http.serveText("/urlconfig/url.txt", "99###" + http.url("/p/"));
+    http.serve("/p/version.txt", {{"<html>Busy</html>"}, {"c1\r\nd1\r\nf1\r\ng577\r\n"}});
+    http.serve("/p/g577.zip", {{bomb}, {makeZip({{"res/g.txt", "g"}})}});
+
+    playUntilSignedIn(updating());
+    const auto requests = http.takeRequests();
+    Words paths;
+    for (const auto& request : requests)
+        paths.push_back(split(request.target, "?").front());
+    ASSERT_THAT(paths,
+                ElementsAre("/urlconfig/url.txt", "/p/version.txt", "/p/version.txt", "/p/g577.zip", "/p/g577.zip"));
+    EXPECT_GE(requests[2].time - requests[1].time, 750ms);
+    EXPECT_GE(requests[4].time - requests[3].time, 750ms);
+    EXPECT_EQ(writable.read("res/g.txt"), "g");
+    EXPECT_FALSE(writable.exists("res/a.txt"));
+    EXPECT_FALSE(writable.exists("updateFile.zip.unpacked"));
+}
+
 TEST_F(ProgramTest, EndsCleanlyDuringAStalledDownload)
 {
     http.serve("/urlconfig/url.txt", {{"99###never whole", Fault::stall}});

@@ -61,7 +61,11 @@ protected:
     std::vector<int> progress;
     AssetsUpdateMgr updater{workers,
                             {[this](UpdateError error) { reported += concat("error ", error, '!'); },
-                             [this](int percent) { progress.push_back(percent); },
+                             [this](int percent) {
+                                 progress.push_back(percent);
+                                 if (percent == 100)
+                                     reported += "100% ";
+                             },
                              [this](UpdateStatus status) { reported += concat(status, ' '); }}};
 };
 
@@ -119,7 +123,8 @@ TEST_F(TransferTest, DownloadsAndUnpacksOverTheInstalledFiles)
     http.serveText("/p.zip", makeZip({{"res/", ""}, {"res/both.txt", large}, {"res/new/empty.txt", ""}}));
 
     updater.download(http.url("/p.zip"));
-    EXPECT_EQ(reports(), "2 3 1 4 ");
+    // The whole figure comes again after `allDone`, whose listener may have forgotten it.
+    EXPECT_THAT(reports(), testing::MatchesRegex("2 3 (100% )?1 100% 4 "));
     EXPECT_TRUE(std::ranges::is_sorted(progress));
     EXPECT_EQ(progress.back(), 100);
 
@@ -163,6 +168,11 @@ TEST_F(TransferTest, ABadPackageChangesNoInstalledFile)
         packageWith({"link", "..", true}),
         packageWith({"res", "a file for a folder"}),
         packageWith({"res/b.txt/c", "a folder for a file"}),
+        packageWith({"kept.zip.part/x", "the name of a download"}),
+        packageWith({"kept.zip.unpacked", "the name of the staging folder"}),
+        // Three entries of one deflated kernel, and one that is honest but too large.
+        makeZipOfZeros({"x.txt", "y.txt", "z.txt"}, 1000, true),
+        makeZipOfZeros({"large.txt"}, (1 << 30) + 1, false),
     };
     folder.write("target/a.txt", "old");
     folder.write("target/res/b.txt", "old");
@@ -173,6 +183,14 @@ TEST_F(TransferTest, ABadPackageChangesNoInstalledFile)
         EXPECT_EQ(folder.read("target/a.txt"), "old");
         EXPECT_EQ(std::distance(std::filesystem::recursive_directory_iterator(folder.path()), {}), 5);
     }
+}
+
+TEST_F(TransferTest, UnpacksEntriesOfZerosThatShareNoBytes)
+{
+    folder.write("target/kept.zip", makeZipOfZeros({"res/a.txt", "res/b.txt"}, 100000, false));
+    updater.uncompress();
+    EXPECT_EQ(reports(), "5 6 ");
+    EXPECT_EQ(folder.read("target/res/b.txt"), std::string(100000, '\0'));
 }
 
 TEST_F(TransferTest, TheBuildFileIsMovedLast)

@@ -42,10 +42,18 @@ void HttpServer::serve(const std::string& path, std::vector<HttpAnswer> answers)
     _answers[path] = std::move(answers);
 }
 
-std::vector<std::string> HttpServer::takeTargets()
+std::vector<HttpServer::Request> HttpServer::takeRequests()
 {
     const std::lock_guard lock(_mutex);
-    return std::exchange(_targets, {});
+    return std::exchange(_requests, {});
+}
+
+std::vector<std::string> HttpServer::takeTargets()
+{
+    std::vector<std::string> targets;
+    for (Request& request : takeRequests())
+        targets.push_back(std::move(request.target));
+    return targets;
 }
 
 std::vector<std::string> HttpServer::takePaths()
@@ -78,7 +86,7 @@ void HttpServer::answer(const LoopbackSocket& client)
 HttpAnswer HttpServer::takeAnswer(const std::string& target)
 {
     const std::lock_guard lock(_mutex);
-    _targets.push_back(target);
+    _requests.push_back({target, std::chrono::steady_clock::now()});
     auto& answers = _answers[pathOf(target)];
     if (answers.empty())
         return {.body = "Not found", .status = 404};

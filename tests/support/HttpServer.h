@@ -4,6 +4,7 @@
 #include "support/Loopback.h"
 
 #include <atomic>
+#include <chrono>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -26,6 +27,12 @@ struct HttpAnswer {
 /// It serves one request at a time.
 class HttpServer {
 public:
+    struct Request {
+        /// The path with its query.
+        std::string target;
+        std::chrono::steady_clock::time_point time;
+    };
+
     HttpServer();
     ~HttpServer();
 
@@ -36,6 +43,7 @@ public:
     void serveText(const std::string& path, std::string body) { serve(path, {{std::move(body)}}); }
 
     /// What was asked for since the last call, in order: paths with their queries, or without.
+    std::vector<Request> takeRequests();
     std::vector<std::string> takeTargets();
     std::vector<std::string> takePaths();
     bool isStalling() const { return _stalling; }
@@ -47,7 +55,7 @@ private:
     LoopbackSocket _listener = LoopbackSocket::listen();
     std::mutex _mutex;
     std::map<std::string, std::vector<HttpAnswer>> _answers;
-    std::vector<std::string> _targets;
+    std::vector<Request> _requests;
     std::atomic<bool> _stalling = false;
     std::atomic<bool> _stopping = false;
     std::thread _thread;
