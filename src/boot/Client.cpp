@@ -56,6 +56,7 @@ void Client::update()
     if (_devices.host)
         _devices.host->pump();
     _workers.pump();
+    _devices.audio.update();
     // A reply of a few bytes can make and end a thousand nodes, and thousands of replies can come in one frame.
     _socket.pump(freeDisposed);
 
