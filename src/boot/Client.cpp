@@ -26,7 +26,7 @@ Client::Client(const Devices& devices, ClientSettings settings)
     , _socket(devices.transport, devices.clock, devices.files)
     , _engine(devices.renderer, devices.audio, devices.files, _settings.winSize)
     , _workers(_settings.workerThreads)
-    , _loader(_workers, devices.files, _engine.textures)
+    , _loader(_workers, devices.files, _engine.textures, _engine.spriteFrames)
     , _lastFrameTime(devices.clock.now())
 {
     returnLargeBlocksToSystem();

@@ -32,6 +32,7 @@ public:
 
 private:
     void loadSources();
+    void uiLoaded();
     void textsLoaded(const LoaderResult& result);
     void templatesLoaded(const LoaderResult& result);
     void connect();
