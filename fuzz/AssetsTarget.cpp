@@ -65,7 +65,7 @@ void fuzzAssets(FuzzInput& input)
     Engine engine(renderer, audio, files);
     YuyanbaoManager texts;
     std::ignore = texts.parse(folder.read("texts.json"));
-    engine.spriteFrames.addSheet("ui.plist");
+    addSheet(engine, "ui.plist");
     engine.layouts.load("ui.data");
     engine.director.runScene(
         engine.layouts.build("all", [&](const std::string& key) { return texts.getYuyanbao(key); }));

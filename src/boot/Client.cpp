@@ -26,7 +26,7 @@ Client::Client(const Devices& devices, ClientSettings settings)
     , _socket(devices.transport, devices.clock, devices.files)
     , _engine(devices.renderer, devices.audio, devices.files, _settings.winSize)
     , _workers(_settings.workerThreads)
-    , _loader(_workers, devices.files, _engine.textures)
+    , _loader(_workers, devices.files, _engine.textures, _engine.spriteFrames)
     , _lastFrameTime(devices.clock.now())
 {
     returnLargeBlocksToSystem();
@@ -56,6 +56,7 @@ void Client::update()
     if (_devices.host)
         _devices.host->pump();
     _workers.pump();
+    _devices.audio.update();
     // A reply of a few bytes can make and end a thousand nodes, and thousands of replies can come in one frame.
     _socket.pump(freeDisposed);
 

@@ -109,18 +109,25 @@ void SourceCacheManager::tick()
 
 void SourceCacheManager::doLoad(SourceCacheInfo& info)
 {
-    _loader.getPic(info.path, bindWeak(this, &SourceCacheManager::loaded, Weak(info), info.path));
+    if (info.usePlist) {
+        const std::string plistPath = info.getPlistPath();
+        _loader.getSheet(info.path, plistPath,
+                         bindWeak(this, &SourceCacheManager::loaded, Weak(info), info.path, plistPath));
+    } else {
+        _loader.getPic(info.path, bindWeak(this, &SourceCacheManager::loaded, Weak(info), info.path, std::string()));
+    }
 }
 
-void SourceCacheManager::loaded(const Weak<SourceCacheInfo>& info, const std::string& path)
+void SourceCacheManager::loaded(const Weak<SourceCacheInfo>& info, const std::string& path,
+                                const std::string& plistPath)
 {
     if (info) {
-        if (info->usePlist)
-            _engine.spriteFrames.addSheet(info->getPlistPath(), _engine.textures.find(path));
         info->complete();
     } else if (!contains(path)) {
-        // The record was freed while it loaded. A newer one of the path would have taken the texture over.
+        // The record was freed while it loaded. A newer one of the path would have taken the picture over.
         _engine.textures.remove(path);
+        if (!plistPath.empty())
+            _engine.spriteFrames.removeSheet(plistPath);
     }
 }
 

@@ -49,7 +49,8 @@ protected:
 private:
     void tick();
     void doLoad(SourceCacheInfo& info);
-    void loaded(const Weak<SourceCacheInfo>& info, const std::string& path);
+    /// `plistPath` is empty for a picture without a sheet.
+    void loaded(const Weak<SourceCacheInfo>& info, const std::string& path, const std::string& plistPath);
     void release(SourceCacheInfo& info);
 
     Engine& _engine;

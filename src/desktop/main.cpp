@@ -29,8 +29,8 @@ int run(Options options)
     options.client.winSize = window->getDesignSize();
 
     ResourceFiles files(options.resources, options.writable);
-    SdlAudioPlayer audio(files, options.headless);
     FramePacer pacer;
+    SdlAudioPlayer audio(files, pacer, options.headless);
     SeededRandom random(options.seed.value_or(static_cast<std::uint64_t>(std::time(nullptr))));
     const auto transport = makeTcpTransport();
     DesktopHost host(options.sdkId, options.bigVersion);

@@ -22,6 +22,8 @@ public:
     /// Volumes go from 0 to 1.
     virtual void setEffectsVolume(double volume) = 0;
     virtual void setMusicVolume(double volume) = 0;
+    /// Takes in what was made ready off the game's thread. Called between frames.
+    virtual void update() {}
 };
 
 } // namespace nuvo

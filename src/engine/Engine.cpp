@@ -6,7 +6,6 @@ Engine::Engine(Renderer& renderer, AudioPlayer& audio, const ResourceFiles& file
     : audio(audio)
     , files(files)
     , textures(renderer, files)
-    , spriteFrames(textures, files)
     , fonts(renderer, textures, files)
     , layouts(*this)
     , director(renderer, winSize)

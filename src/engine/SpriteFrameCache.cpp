@@ -2,7 +2,6 @@
 
 #include "base/Log.h"
 #include "engine/Image.h"
-#include "engine/TextureCache.h"
 #include "native/ResourceFiles.h"
 
 #include <pugixml.hpp>
@@ -42,24 +41,29 @@ std::optional<std::array<double, Count>> numbersOf(pugi::xml_node element)
     return numbers;
 }
 
-FrameHandle readFrame(pugi::xml_node dict, const TexturePtr& texture)
+std::optional<SheetDescription::Entry> readFrame(const pugi::xml_node key)
 {
+    const pugi::xml_node dict = key.next_sibling();
     const auto rect = numbersOf<4>(valueOf(dict, "frame"));
     const auto offset = numbersOf<2>(valueOf(dict, "offset"));
     const auto size = numbersOf<2>(valueOf(dict, "sourceSize"));
     if (!rect || !offset || !size || std::ranges::min(*rect) < 0 || std::ranges::min(*size) < 0)
-        return nullptr;
+        return std::nullopt;
 
-    SpriteFrame frame{texture};
+    SpriteFrame frame;
     const auto [x, y, width, height] = *rect;
     frame.rect = {truncateToInt(x), truncateToInt(y), truncateToInt(width), truncateToInt(height)};
     frame.rotated = valueOf(dict, "rotated").name() == std::string_view("true");
     frame.size = {(*size)[0], (*size)[1]};
     frame.corner = {(frame.size.width - width) / 2 + (*offset)[0], (frame.size.height - height) / 2 + (*offset)[1]};
+    const Point farCorner{x + (frame.rotated ? height : width), y + (frame.rotated ? width : height)};
+    return SheetDescription::Entry{key.child_value(), std::move(frame), farCorner};
+}
 
-    const bool inside = x + (frame.rotated ? height : width) <= texture->width
-                        && y + (frame.rotated ? width : height) <= texture->height;
-    return inside ? std::make_shared<SpriteFrame>(std::move(frame)) : nullptr;
+template <class... Why>
+void refuse(const std::string& plistPath, const Why&... why)
+{
+    logLine("The sheet ", plistPath, why...);
 }
 
 } // namespace
@@ -73,44 +77,58 @@ FrameHandle wholeFrame(TexturePtr texture)
     return std::make_shared<SpriteFrame>(SpriteFrame{std::move(texture), rect, false, {}, size});
 }
 
-SpriteFrameCache::SpriteFrameCache(TextureCache& textures, const ResourceFiles& files)
-    : _textures(textures)
-    , _files(files)
+std::optional<SheetDescription> readSheet(const ResourceFiles& files, const std::string& plistPath)
 {
+    auto bytes = files.read(plistPath);
+    if (!bytes) {
+        refuse(plistPath, " is missing");
+        return std::nullopt;
+    }
+    pugi::xml_document document;
+    if (const auto parsed = document.load_buffer_inplace(bytes->data(), bytes->size()); !parsed) {
+        refuse(plistPath, " is corrupt at offset ", parsed.offset, ": ", parsed.description());
+        return std::nullopt;
+    }
+    const pugi::xml_node frames = valueOf(document.child("plist").child("dict"), "frames");
+    if (frames.name() != std::string_view("dict")) {
+        refuse(plistPath, " is corrupt: it has no \"frames\"");
+        return std::nullopt;
+    }
+
+    SheetDescription sheet;
+    for (const pugi::xml_node key : frames.children("key")) {
+        std::optional<SheetDescription::Entry> entry = readFrame(key);
+        if (!entry) {
+            refuse(plistPath, " is corrupt: frame \"", key.child_value(), "\" is malformed or outside the picture");
+            return std::nullopt;
+        }
+        sheet.frames.push_back(std::move(*entry));
+    }
+    return sheet;
 }
 
-bool SpriteFrameCache::addSheet(const std::string& plistPath)
+std::string sheetPicturePath(const std::string& plistPath)
 {
-    return addSheet(plistPath, _textures.load(plistPath.substr(0, plistPath.rfind('.')) + ".png"));
+    return plistPath.substr(0, plistPath.rfind('.')) + ".png";
 }
 
-bool SpriteFrameCache::addSheet(const std::string& plistPath, const TexturePtr& texture)
+bool SpriteFrameCache::addSheet(const std::string& plistPath, const std::optional<SheetDescription>& description,
+                                const TexturePtr& texture)
 {
     if (_sheets.contains(plistPath))
         return true;
-    if (!texture)
+    if (!texture || !description)
         return false;
-
-    const auto refuse = [&plistPath](const auto&... why) {
-        logLine("The sheet ", plistPath, why...);
-        return false;
-    };
-    auto bytes = _files.read(plistPath);
-    if (!bytes)
-        return refuse(" is missing");
-    pugi::xml_document document;
-    if (const auto parsed = document.load_buffer_inplace(bytes->data(), bytes->size()); !parsed)
-        return refuse(" is corrupt at offset ", parsed.offset, ": ", parsed.description());
-    const pugi::xml_node frames = valueOf(document.child("plist").child("dict"), "frames");
-    if (frames.name() != std::string_view("dict"))
-        return refuse(" is corrupt: it has no \"frames\"");
 
     Sheet sheet;
-    for (const pugi::xml_node key : frames.children("key")) {
-        FrameHandle frame = readFrame(key.next_sibling(), texture);
-        if (!frame)
-            return refuse(" is corrupt: frame \"", key.child_value(), "\" is malformed or outside the picture");
-        sheet.emplace_back(key.child_value(), std::move(frame));
+    for (const auto& [name, frame, farCorner] : description->frames) {
+        if (farCorner.x > texture->width || farCorner.y > texture->height) {
+            refuse(plistPath, " is corrupt: frame \"", name, "\" is malformed or outside the picture");
+            return false;
+        }
+        auto placed = std::make_shared<SpriteFrame>(frame);
+        placed->texture = texture;
+        sheet.emplace_back(name, std::move(placed));
     }
 
     for (const auto& [name, frame] : sheet)

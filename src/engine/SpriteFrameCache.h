@@ -3,13 +3,13 @@
 
 #include "engine/Renderer.h"
 
+#include <optional>
 #include <string>
 #include <unordered_map>
 
 namespace nuvo {
 
 class ResourceFiles;
-class TextureCache;
 
 struct SpriteFrame {
     TexturePtr texture;
@@ -29,15 +29,32 @@ using FrameHandle = std::shared_ptr<const SpriteFrame>;
 /// The frame that is all of a texture; null for none.
 FrameHandle wholeFrame(TexturePtr texture);
 
+/// What a ".plist" says of its frames, before they are put on a texture.
+struct SheetDescription {
+    struct Entry {
+        std::string name;
+        /// Its texture is null.
+        SpriteFrame frame;
+        /// The corner of the stored picture that is farthest from the sheet's origin, exactly as written.
+        Point farCorner;
+    };
+    /// In the order of the file.
+    std::vector<Entry> frames;
+};
+
+/// Reads and parses a sheet's description, on any thread. None, with a log line, when it is missing or corrupt.
+std::optional<SheetDescription> readSheet(const ResourceFiles& files, const std::string& plistPath);
+/// The picture beside a description: its path with ".png" in the place of its extension.
+std::string sheetPicturePath(const std::string& plistPath);
+
+/// The files are read elsewhere, off the game's thread (see `readSheet`); what is done here is quick.
 class SpriteFrameCache {
 public:
-    SpriteFrameCache(TextureCache& textures, const ResourceFiles& files);
-
-    /// Adds the frames that a ".plist" describes on a texture. A missing or corrupt file is logged and adds nothing; a
-    /// null texture adds nothing. Answers whether the sheet is loaded now.
-    bool addSheet(const std::string& plistPath, const TexturePtr& texture);
-    /// Loads the ".png" beside the description first.
-    bool addSheet(const std::string& plistPath);
+    /// Puts the frames of a description on its texture. A frame outside the texture is logged and adds none of the
+    /// sheet; a null texture or no description adds nothing. Answers whether the sheet is loaded now.
+    bool addSheet(const std::string& plistPath, const std::optional<SheetDescription>& sheet,
+                  const TexturePtr& texture);
+    bool hasSheet(const std::string& plistPath) const { return _sheets.contains(plistPath); }
     void removeSheet(const std::string& plistPath);
 
     /// Null when no loaded sheet has the name. Of two sheets with the same name, the later one counts.
@@ -48,8 +65,6 @@ public:
 private:
     using Sheet = std::vector<std::pair<std::string, FrameHandle>>;
 
-    TextureCache& _textures;
-    const ResourceFiles& _files;
     std::unordered_map<std::string, Sheet> _sheets;
     std::unordered_map<std::string, std::vector<FrameHandle>> _frames;
 };

@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "engine/Image.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
 #include "native/Http.h"
 #include "native/ResourceFiles.h"
@@ -33,12 +34,20 @@ LoaderResult readFile(const ResourceFiles& files, const std::string& path)
     return {};
 }
 
+/// Of a picture that was not loaded yet.
+struct SheetFiles {
+    std::optional<Image> picture;
+    std::optional<SheetDescription> sheet;
+};
+
 } // namespace
 
-LoaderManager::LoaderManager(WorkerPool& workers, const ResourceFiles& files, TextureCache& textures)
+LoaderManager::LoaderManager(WorkerPool& workers, const ResourceFiles& files, TextureCache& textures,
+                             SpriteFrameCache& sheets)
     : _workers(workers)
     , _files(files)
     , _textures(textures)
+    , _sheets(sheets)
 {
 }
 
@@ -59,6 +68,33 @@ void LoaderManager::getPic(const std::string& path, Action callback)
                          self._textures.add(path, *image);
                      callback();
                  }));
+}
+
+void LoaderManager::getSheet(const std::string& picturePath, const std::string& plistPath, Action callback)
+{
+    const bool pictureLoaded = _textures.find(picturePath) != nullptr;
+    if (pictureLoaded && _sheets.hasSheet(plistPath)) {
+        _workers.post(std::move(callback));
+        return;
+    }
+    _workers.run(
+        [picturePath, plistPath, pictureLoaded, &files = _files] {
+            SheetFiles loaded;
+            if (!pictureLoaded) {
+                loaded.picture = readImage(files, picturePath);
+                // Without its picture a description is not read, nor its faults told.
+                if (!loaded.picture)
+                    return loaded;
+            }
+            loaded.sheet = readSheet(files, plistPath);
+            return loaded;
+        },
+        bindWeak(this, [picturePath, plistPath, callback](LoaderManager& self, const SheetFiles& loaded) {
+            if (loaded.picture)
+                self._textures.add(picturePath, *loaded.picture);
+            self._sheets.addSheet(plistPath, loaded.sheet, self._textures.find(picturePath));
+            callback();
+        }));
 }
 
 void LoaderManager::getBinary(const std::string& path, Callback completion)

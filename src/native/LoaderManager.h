@@ -10,6 +10,7 @@
 namespace nuvo {
 
 class ResourceFiles;
+class SpriteFrameCache;
 class TextureCache;
 class WorkerPool;
 
@@ -36,12 +37,15 @@ class LoaderManager : public Object {
 public:
     using Callback = std::function<void(const LoaderResult&)>;
 
-    LoaderManager(WorkerPool& workers, const ResourceFiles& files, TextureCache& textures);
+    LoaderManager(WorkerPool& workers, const ResourceFiles& files, TextureCache& textures, SpriteFrameCache& sheets);
 
     /// An error status or a cut-off body is a failure.
     void getRemote(const std::string& address, Callback callback);
     /// Loads the image into the engine's texture cache.
     void getPic(const std::string& path, Action callback);
+    /// Loads the picture as `getPic` does, and adds the frames that the description gives on it to the engine's
+    /// sprite-frame cache.
+    void getSheet(const std::string& picturePath, const std::string& plistPath, Action callback);
     /// The loader holds the file, and answers further requests from memory, until each has had its `removeAQuote`.
     void getBinary(const std::string& path, Callback completion);
     void removeAQuote(const std::string& path);
@@ -57,6 +61,7 @@ private:
     WorkerPool& _workers;
     const ResourceFiles& _files;
     TextureCache& _textures;
+    SpriteFrameCache& _sheets;
     std::map<std::string, HeldFile> _heldFiles;
 };
 

@@ -7,6 +7,7 @@
 #include "core/YuyanbaoManager.h"
 #include "data/records/GlobalData.h"
 #include "engine/Engine.h"
+#include "native/LoaderManager.h"
 #include "ui/RichLabel2.h"
 
 namespace nuvo {
@@ -34,10 +35,11 @@ CCCreator::CCCreator(Engine& engine)
     };
 }
 
-void CCCreator::loadUISources() const
+void CCCreator::loadUISources(Action done) const
 {
     _engine.layouts.load(uiSource("ui.data"));
-    _engine.spriteFrames.addSheet(uiSource("ui.plist"));
+    const std::string sheet = uiSource("ui.plist");
+    globalManager.loaderManager->getSheet(sheetPicturePath(sheet), sheet, std::move(done));
 }
 
 Owned<Node> CCCreator::newNode() const

@@ -14,8 +14,9 @@ public:
     /// Sets `GAME_WIDTH` and `GAME_HEIGHT` of `globalData` to the window's size, and gives buttons their sound.
     explicit CCCreator(Engine& engine);
 
-    /// Loads the layouts and the UI's sheet from the UI folder.
-    void loadUISources() const;
+    /// Loads the layouts, and the UI's sheet off the game's thread, from the UI folder. `done` comes when the sheet is
+    /// loaded, or has failed.
+    void loadUISources(Action done) const;
 
     Owned<Node> newNode() const;
     /// Empty without a path.

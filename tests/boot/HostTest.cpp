@@ -124,6 +124,10 @@ TEST_P(HostTest, AnswersBackKeyDialogPaymentAndSmallCallbacks)
     callBack(HostCallback::inviteFacebook_call, "200#4711");
     EXPECT_EQ(log.count("code 200, user 4711"), 1);
     EXPECT_THAT(callBack(HostCallback{999}), IsEmpty());
+
+    // The value is written off the frame, and it is on the device once the client has ended.
+    game.reset();
+    EXPECT_EQ(KeyValueStore(writable.file(Client::STORE_FILE)).get("key"), "value");
 }
 
 TEST_P(HostTest, LogsInAtTheServiceWithoutPrintingQueryOrReply)

@@ -206,6 +206,8 @@ TEST_F(UpdateTest, AKeptPackageIsUnpackedIntoItsFolderWithoutADownload)
 {
     for (const auto& [name, folder] : {std::pair<std::string, std::string>{"c575", "1_2/"}, {"g576", ""}}) {
         offer({name});
+        // The run before has ended, and its store with it.
+        game.reset();
         writable.write(Client::STORE_FILE, concat(R"({"PACKET_DOWNLOAD": ")", name.front(), name, "\"}"));
         writable.write(folder + "updateFile.zip", packageOf(name));
         ASSERT_TRUE(launch(Platform::Android, 5).start());

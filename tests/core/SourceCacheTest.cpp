@@ -4,11 +4,14 @@
 #include "native/LoaderManager.h"
 #include "native/WorkerPool.h"
 #include "support/LogCapture.h"
+#include "support/Loopback.h"
 #include "support/ManualServerClock.h"
 #include "support/Pictures.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
+
+#include <atomic>
 
 namespace nuvo {
 namespace {
@@ -46,7 +49,7 @@ protected:
     TickManager ticks;
     ManualServerClock clock;
     WorkerPool workers{0};
-    LoaderManager loader{workers, files, engine.textures};
+    LoaderManager loader{workers, files, engine.textures, engine.spriteFrames};
     SourceCacheManager cache{engine, loader, clock};
     std::string called;
 };
@@ -68,6 +71,36 @@ TEST_F(SourceCacheTest, StartsOneLoadEverySecondFrameWithUrgentOnesFirst)
 
     const SourceQuote loaded = cache.addPlist("a.png", note('!'));
     EXPECT_TRUE(called.ends_with('!'));
+}
+
+TEST(SourceCacheThreadTest, ASheetIsReadOnAWorkerAndAddedBetweenFrames)
+{
+    TestEngine base;
+    writeSheet(base.folder, "a", {"read.png"});
+    TickManager ticks;
+    const ManualServerClock clock;
+    WorkerPool workers(1);
+    LoaderManager loader(workers, base.files, base.engine.textures, base.engine.spriteFrames);
+    SourceCacheManager cache(base.engine, loader, clock);
+    cache.setup(ticks);
+
+    bool called = false;
+    const SourceQuote quote = cache.addPlist("a.png", [&] { called = true; });
+    ticks.enterFrame(0);
+    ticks.enterFrame(0);
+    // The one worker takes its jobs in order, so this one ends after the sheet's.
+    std::atomic<bool> read = false;
+    workers.run([&read] { return read = true; }, [](bool) {});
+    ASSERT_TRUE(eventually([&] { return read.load(); }));
+
+    // What the game's thread reads from here on is another sheet.
+    writeSheet(base.folder, "a", {"late.png"});
+    EXPECT_FALSE(called);
+    EXPECT_EQ(base.engine.spriteFrames.getCount(), 0U);
+    workers.pump();
+    EXPECT_TRUE(called);
+    EXPECT_TRUE(base.engine.spriteFrames.find("read.png"));
+    EXPECT_FALSE(base.engine.spriteFrames.find("late.png"));
 }
 
 TEST_F(SourceCacheTest, FreesByThePolicyOfTheFirstRequest)

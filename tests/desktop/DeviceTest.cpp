@@ -1,3 +1,4 @@
+#include "base/Clock.h"
 #include "desktop/FramePacer.h"
 #include "desktop/SdlAudioPlayer.h"
 #include "desktop/Window.h"
@@ -120,10 +121,19 @@ TEST(AudioTest, EffectsPlayOnceAndMusicLoops)
     folder.write("corrupt.mp3", "no sound");
     const ResourceFiles files(folder.path());
     const LogCapture log;
-    SdlAudioPlayer player(files, true);
+    const FramePacer clock;
+    SdlAudioPlayer player(files, clock, true);
+    const auto decodedAndPlaying = [&player](AudioPlayer::Handle handle) {
+        for (int i = 0; i < 1000 && !player.isEffectPlaying(handle); ++i) {
+            std::this_thread::sleep_for(1ms);
+            player.update();
+        }
+        return player.isEffectPlaying(handle);
+    };
 
     player.playMusic("short.mp3");
     const auto ended = player.playEffect("short.mp3");
+    ASSERT_TRUE(decodedAndPlaying(ended));
     for (int i = 0; i < 1000 && player.isEffectPlaying(ended); ++i)
         std::this_thread::sleep_for(10ms);
     EXPECT_FALSE(player.isEffectPlaying(ended));
@@ -131,6 +141,7 @@ TEST(AudioTest, EffectsPlayOnceAndMusicLoops)
 
     // It takes the voice of the effect that has ended, whose handle must not reach it.
     const auto playing = player.playEffect("long.mp3");
+    ASSERT_TRUE(decodedAndPlaying(playing));
     player.stopEffect(ended);
     EXPECT_TRUE(player.isEffectPlaying(playing));
     player.stopEffect(playing);
@@ -138,11 +149,47 @@ TEST(AudioTest, EffectsPlayOnceAndMusicLoops)
     EXPECT_TRUE(log.lines.empty());
 
     player.preloadEffect("missing.mp3");
-    EXPECT_FALSE(player.isEffectPlaying(player.playEffect("missing.mp3")));
+    EXPECT_FALSE(decodedAndPlaying(player.playEffect("missing.mp3")));
     player.playMusic("corrupt.mp3");
     EXPECT_FALSE(player.isMusicPlaying());
     EXPECT_EQ(log.count("missing.mp3"), 1);
     EXPECT_EQ(log.count("corrupt.mp3"), 1);
+}
+
+TEST(AudioTest, DecodesBetweenFramesAndPlaysWhatIsNotTooLateOrStopped)
+{
+    const TempFolder folder;
+    for (const char* name : {"a.mp3", "b.mp3", "c.mp3"})
+        folder.write(name, silentMp3(800));
+    const ResourceFiles files(folder.path());
+    ManualClock clock;
+    // Without a thread of its own the decoding waits for `update`, so the call that asks for it cannot have done it.
+    SdlAudioPlayer player(files, clock, true, 0);
+
+    const auto first = player.playEffect("a.mp3");
+    const auto second = player.playEffect("a.mp3");
+    const auto stopped = player.playEffect("b.mp3");
+    player.stopEffect(stopped);
+    player.preloadEffect("c.mp3");
+    EXPECT_FALSE(player.isEffectPlaying(first));
+    clock.advance(SdlAudioPlayer::MAX_LATENESS);
+    player.update();
+    EXPECT_TRUE(player.isEffectPlaying(first));
+    EXPECT_TRUE(player.isEffectPlaying(second));
+    EXPECT_FALSE(player.isEffectPlaying(stopped));
+
+    // Decoded: at once, in the call.
+    const auto preloaded = player.playEffect("c.mp3");
+    EXPECT_TRUE(player.isEffectPlaying(preloaded));
+    const auto again = player.playEffect("b.mp3");
+    EXPECT_TRUE(player.isEffectPlaying(again));
+
+    folder.write("late.mp3", silentMp3(800));
+    const auto late = player.playEffect("late.mp3");
+    clock.advance(SdlAudioPlayer::MAX_LATENESS + 1);
+    player.update();
+    EXPECT_FALSE(player.isEffectPlaying(late));
+    EXPECT_TRUE(player.isEffectPlaying(player.playEffect("late.mp3")));
 }
 
 TEST(AudioTest, WithoutADeviceItIsSilent)
@@ -150,7 +197,8 @@ TEST(AudioTest, WithoutADeviceItIsSilent)
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "no such driver", SDL_HINT_OVERRIDE);
     const ResourceFiles files(".");
     const LogCapture log;
-    SdlAudioPlayer player(files, false);
+    const ManualClock clock;
+    SdlAudioPlayer player(files, clock, false);
     player.setMusicVolume(0.2);
     player.playMusic("a.mp3");
     player.stopEffect(player.playEffect("a.mp3"));

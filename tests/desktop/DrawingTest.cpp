@@ -114,7 +114,7 @@ TEST_F(DrawingTest, TrimmedAndTurnedFramesStandWhereTheWholePictureWould)
     writePng(folder, "s.png", paint("RGB.WR/WYY.YG/....YB"));
     folder.write("s.plist", plistOf(plistFrame("plain", "{{0,0},{3,2}}", "{5,4}", "{1,1}")
                                     + plistFrame("turned", "{{4,0},{3,2}}", "{5,4}", "{1,1}", true)));
-    ASSERT_TRUE(engine.spriteFrames.addSheet("s.plist"));
+    ASSERT_TRUE(addSheet(engine, "s.plist"));
     auto& bar = show<LoadingBar>("W");
     for (const char* name : {"plain", "turned"}) {
         bar.loadTexture(name, TextureKind::frame);

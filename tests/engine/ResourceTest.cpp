@@ -43,8 +43,8 @@ TEST_F(ResourceTest, AFrameOutlastsItsSheetAndTheTextureItsLastUser)
 {
     writeSheet(folder, "a", {"shared", "own"});
     writeSheet(folder, "b", {"shared"}, solidImage(4, 4));
-    ASSERT_TRUE(engine.spriteFrames.addSheet("a.plist"));
-    ASSERT_TRUE(engine.spriteFrames.addSheet("b.plist"));
+    ASSERT_TRUE(addSheet(engine, "a.plist"));
+    ASSERT_TRUE(addSheet(engine, "b.plist"));
     Sprite& sprite = scene.addChild(makeOwned<Sprite>(engine.spriteFrames.find("shared")));
     EXPECT_EQ(sprite.getSize().width, 4);
 
@@ -77,7 +77,7 @@ TEST_F(ResourceTest, ACorruptSheetAddsNoneOfItsFrames)
     for (const std::string& sheet : sheets) {
         log.lines.clear();
         folder.write("s.plist", sheet);
-        EXPECT_FALSE(engine.spriteFrames.addSheet("s.plist")) << sheet;
+        EXPECT_FALSE(addSheet(engine, "s.plist")) << sheet;
         EXPECT_EQ(log.count("s.plist"), 1);
         EXPECT_EQ(engine.spriteFrames.getCount(), 0U);
     }
@@ -144,7 +144,7 @@ TEST_F(ResourceTest, ALayoutBuildsATreeWithNamedChildren)
             {"name": "ok", "type": "Button", "frame": "button.png", "capInsets": [2, 2, 4, 4], "size": [60, 30],
              "anchor": [0, 0], "position": [5, 5], "textKey": "yes"}]},
         {"name": "bar", "type": "LoadingBar", "percent": 250, "visible": false}]}})");
-    engine.spriteFrames.addSheet("ui/ui.plist");
+    addSheet(engine, "ui/ui.plist");
     ASSERT_TRUE(engine.layouts.load("ui/ui.data"));
 
     const auto root = engine.layouts.build("panel", [](const std::string& key) { return key + "!"; });

@@ -56,7 +56,7 @@ protected:
     LogCapture log;
     HttpServer http;
     WorkerPool workers{2};
-    LoaderManager loader{workers, files, engine.textures};
+    LoaderManager loader{workers, files, engine.textures, engine.spriteFrames};
     std::string reported;
     std::vector<int> progress;
     AssetsUpdateMgr updater{workers,

@@ -35,7 +35,7 @@ protected:
 
     void expectFrames(const std::string& sheet, const std::vector<std::string>& names)
     {
-        ASSERT_TRUE(engine.spriteFrames.addSheet(sheet)) << sheet;
+        ASSERT_TRUE(addSheet(engine, sheet)) << sheet;
         for (const std::string& name : names) {
             const FrameHandle frame = engine.spriteFrames.find(name);
             ASSERT_TRUE(frame) << name;

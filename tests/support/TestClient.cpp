@@ -17,7 +17,7 @@ TestClient::TestClient(const TestSetup& setup)
     : files(setup.resources, setup.writable)
     , random(setup.seed)
     , host(setup.sdkId, setup.bigVersion)
-    , client({files, setup.renderer ? *setup.renderer : renderer, audio, clock, random,
+    , client({files, setup.renderer ? *setup.renderer : renderer, setup.audio ? *setup.audio : audio, clock, random,
               setup.transport ? *setup.transport : server, &host},
              setup.settings)
 {

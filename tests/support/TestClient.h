@@ -33,6 +33,8 @@ struct TestSetup {
     std::uint64_t seed = 1;
     /// Takes the place of the client's `renderer`, which draws nothing.
     Renderer* renderer = nullptr;
+    /// Takes the place of the client's `audio`, which plays nothing.
+    AudioPlayer* audio = nullptr;
     /// Takes the place of the client's `server`.
     Transport* transport = nullptr;
     /// What the host answers, on a platform that has one.

@@ -22,6 +22,14 @@ inline void tap(Engine& engine, const Node& node)
     tap(engine, node.convertToWorldSpace({node.getSize().width / 2, node.getSize().height / 2}));
 }
 
+/// Loads a sheet and its picture now, as the loader does off the game's thread.
+inline bool addSheet(Engine& engine, const std::string& plistPath)
+{
+    const TexturePtr texture = engine.textures.load(sheetPicturePath(plistPath));
+    return engine.spriteFrames.addSheet(plistPath, texture ? readSheet(engine.files, plistPath) : std::nullopt,
+                                        texture);
+}
+
 struct TestEngine {
     TempFolder folder;
     ResourceFiles files{folder.path()};

@@ -35,7 +35,7 @@ public:
     SeededRandom random{1};
     KeyValueStore store;
     WorkerPool workers{0};
-    LoaderManager loader{workers, files, engine.textures};
+    LoaderManager loader{workers, files, engine.textures, engine.spriteFrames};
     TickManager ticks;
     PathManager paths;
     SoundManager sound{audio, random, [] { return std::optional(1); }, false};

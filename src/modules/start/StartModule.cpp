@@ -59,7 +59,11 @@ void StartModule::configure(const std::any&)
 
 void StartModule::loadSources()
 {
-    globalManager.ccCreator->loadUISources();
+    globalManager.ccCreator->loadUISources(bindWeak(this, &StartModule::uiLoaded));
+}
+
+void StartModule::uiLoaded()
+{
     globalManager.loaderManager->getBinary(TEXTS_PATH, bindWeak(this, &StartModule::textsLoaded));
 }
 

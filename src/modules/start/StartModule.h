@@ -36,6 +36,7 @@ public:
 
 private:
     void loadSources();
+    void uiLoaded();
     void textsLoaded(const LoaderResult& result);
     void templatesLoaded(const LoaderResult& result);
     void connect();
