@@ -1,9 +1,12 @@
 #include "engine/Engine.h"
 
+#include "engine/Image.h"
+
 namespace nuvo {
 
 Engine::Engine(Renderer& renderer, AudioPlayer& audio, const ResourceFiles& files, Size winSize)
-    : audio(audio)
+    : _imageDecoding(holdImageDecoding())
+    , audio(audio)
     , files(files)
     , textures(renderer, files)
     , fonts(renderer, textures, files)

@@ -21,6 +21,11 @@ public:
     /// Ends the running scene and frees what is disposed.
     ~Engine();
 
+private:
+    // First, so that it is taken before anything decodes.
+    std::shared_ptr<void> _imageDecoding;
+
+public:
     AudioPlayer& audio;
     const ResourceFiles& files;
 

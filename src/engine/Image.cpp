@@ -63,6 +63,12 @@ bool isSaneJpeg(FileBytes bytes)
     return false;
 }
 
+/// Once, before two threads can set the decoders up at the same time.
+void startDecoders()
+{
+    [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+}
+
 } // namespace
 
 std::optional<Image> takeSurface(SDL_Surface* surface)
@@ -84,11 +90,15 @@ std::optional<Image> takeSurface(SDL_Surface* surface)
     return image;
 }
 
+std::shared_ptr<void> holdImageDecoding()
+{
+    startDecoders();
+    return {SDL_AllocFormat(SDL_PIXELFORMAT_ARGB8888), SDL_FreeFormat};
+}
+
 std::optional<Image> decodeImage(FileBytes bytes)
 {
-    // Once, before two threads can set the decoders up at the same time.
-    [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-
+    startDecoders();
     if (bytes.size() > SDL_MAX_SINT32 || !(isSanePng(bytes) || isSaneJpeg(bytes)))
         return std::nullopt;
     return takeSurface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));

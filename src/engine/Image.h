@@ -3,6 +3,7 @@
 
 #include "base/Bytes.h"
 
+#include <memory>
 #include <optional>
 
 namespace nuvo {
@@ -22,6 +23,11 @@ struct Image {
 
     std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 };
+
+/// Sets up decoding and keeps the pixel format of decoded pictures alive while it is held. Taken on the game's thread
+/// before any worker decodes: the library then shares one format that no thread writes, where the first thread to
+/// need it would otherwise make it, unseen by the others.
+std::shared_ptr<void> holdImageDecoding();
 
 /// Decodes a PNG or a JPEG. None for anything else, for a corrupt file and for a picture that is too large.
 std::optional<Image> decodeImage(std::span<const std::uint8_t> bytes);
