@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <map>
 #include <numbers>
 #include <utility>
 
@@ -53,15 +54,60 @@ public:
 
     bool isValid() const { return _copies[0].handle != nullptr; }
 
-    /// The texture, ready to be drawn with a paint. Turning and mirroring are slow in software, so there a copy is
-    /// kept of each orientation that was asked for.
-    SDL_Texture* prepare(Paint paint, Orientation orientation = {}, bool turned = false) const
-    {
-        Copy& copy = _copies[orientation.index()];
-        if (!copy.handle)
-            copy.handle = reorient(orientation);
+    /// The texture, ready to be drawn with a paint.
+    SDL_Texture* prepare(Paint paint, bool turned = false) const { return ready(_copies[0], paint, turned); }
 
+    /// A part of the texture shown another way, ready to be drawn with a paint, and where that part lies in it. Turning
+    /// and mirroring are slow in software, so a copy is kept of each part that was asked for. Once the parts would take
+    /// more than the picture itself, whole copies are made of each orientation instead.
+    SDL_Texture* prepare(Paint paint, Orientation orientation, const PixelRect& part, SDL_Rect& source) const
+    {
+        Copy& whole = _copies[orientation.index()];
+        const bool inside = part.x >= 0 && part.y >= 0 && part.width > 0 && part.height > 0
+                            && part.x + part.width <= width && part.y + part.height <= height;
+        const std::size_t area = static_cast<std::size_t>(part.width) * static_cast<std::size_t>(part.height);
+        if (!whole.handle && inside && orientation.index() != 0) {
+            const PartKey key{static_cast<int>(orientation.index()), part.x, part.y, part.width, part.height};
+            auto found = _parts.find(key);
+            if (found == _parts.end() && _partArea + area <= static_cast<std::size_t>(width) * height) {
+                found = _parts.emplace(key, Copy{}).first;
+                found->second.handle = reorient(orientation, part);
+                _partArea += area;
+            }
+            if (found != _parts.end()) {
+                source = {0, 0, orientation.swapped ? part.height : part.width,
+                          orientation.swapped ? part.width : part.height};
+                return ready(found->second, paint, false);
+            }
+        }
+        if (!whole.handle) {
+            whole.handle = reorient(orientation, {0, 0, width, height});
+            std::erase_if(_parts, [&](const auto& entry) {
+                const auto& [index, x, y, columns, rows] = entry.first;
+                if (index != static_cast<int>(orientation.index()))
+                    return false;
+                _partArea -= static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows);
+                return true;
+            });
+        }
+        source = orientation.locate(part, *this);
+        return ready(whole, paint, false);
+    }
+
+private:
+    struct Copy {
+        TextureHandle handle{nullptr, SDL_DestroyTexture};
+        Paint paint;
+        bool blended = false;
+    };
+    /// The orientation's index, then the part.
+    using PartKey = std::array<int, 5>;
+
+    SDL_Texture* ready(Copy& copy, Paint paint, bool turned) const
+    {
         SDL_Texture* const texture = copy.handle.get();
+        if (!texture)
+            return nullptr;
         if (std::exchange(copy.paint.tint, paint.tint) != paint.tint)
             SDL_SetTextureColorMod(texture, paint.tint.r, paint.tint.g, paint.tint.b);
         if (std::exchange(copy.paint.opacity, paint.opacity) != paint.opacity)
@@ -71,13 +117,6 @@ public:
             SDL_SetTextureBlendMode(texture, blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
         return texture;
     }
-
-private:
-    struct Copy {
-        TextureHandle handle{nullptr, SDL_DestroyTexture};
-        Paint paint;
-        bool blended = false;
-    };
 
     TextureHandle upload(int columns, int rows, const std::uint32_t* pixels) const
     {
@@ -91,7 +130,8 @@ private:
         return texture;
     }
 
-    TextureHandle reorient(Orientation orientation) const
+    /// A copy of a part, shown the given way.
+    TextureHandle reorient(Orientation orientation, const PixelRect& part) const
     {
         // Locking a software texture gives its own pixels.
         void* source = nullptr;
@@ -99,17 +139,17 @@ private:
         if (SDL_LockTexture(_copies[0].handle.get(), nullptr, &source, &pitch) != 0)
             return {nullptr, SDL_DestroyTexture};
 
-        const int columns = orientation.swapped ? height : width;
-        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width * height));
-        for (int y = 0; y < height; ++y) {
+        const SDL_Rect placed = orientation.locate(part, *this);
+        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(placed.w) * static_cast<std::size_t>(placed.h));
+        for (int y = part.y; y < part.y + part.height; ++y) {
             const auto* row = static_cast<const std::uint32_t*>(source) + std::ptrdiff_t{y} * (pitch / PIXEL_BYTES);
-            for (int x = 0; x < width; ++x) {
+            for (int x = part.x; x < part.x + part.width; ++x) {
                 const SDL_Rect to = orientation.locate({x, y, 1, 1}, *this);
-                pixels[static_cast<std::size_t>(to.y) * columns + to.x] = row[x];
+                pixels[static_cast<std::size_t>(to.y - placed.y) * placed.w + (to.x - placed.x)] = row[x];
             }
         }
         SDL_UnlockTexture(_copies[0].handle.get());
-        return upload(columns, orientation.swapped ? width : height, pixels.data());
+        return upload(placed.w, placed.h, pixels.data());
     }
 
     /// SDL frees a renderer's textures with it, so each texture keeps it alive.
@@ -117,6 +157,9 @@ private:
     bool _opaque;
     SDL_TextureAccess _access;
     mutable std::array<Copy, 8> _copies;
+    mutable std::map<PartKey, Copy> _parts;
+    /// The pixels of all of `_parts`.
+    mutable std::size_t _partArea = 0;
 };
 
 /// The nearest whole pixel. The turning point lies off the half, where sums that differ in their last bit are common.
@@ -225,9 +268,13 @@ void SdlRenderer::draw(const Texture& texture, const PixelRect& part, const Tran
 
         const Orientation orientation = upright ? Orientation{false, place.xAxis.x < 0, place.yAxis.y < 0}
                                                 : Orientation{true, place.yAxis.x > 0, place.xAxis.y > 0};
-        if (_software || orientation.index() == 0) {
-            const SDL_Rect source = orientation.locate(part, texture);
-            SDL_RenderCopy(_renderer.get(), picture.prepare(paint, orientation), &source, &target);
+        if (orientation.index() == 0) {
+            const SDL_Rect source = toSdl(part);
+            SDL_RenderCopy(_renderer.get(), picture.prepare(paint), &source, &target);
+        } else if (_software) {
+            SDL_Rect source;
+            SDL_Texture* const copy = picture.prepare(paint, orientation, part, source);
+            SDL_RenderCopy(_renderer.get(), copy, &source, &target);
         } else {
             const SDL_Rect source = toSdl(part);
             const int flip =
@@ -254,7 +301,7 @@ void SdlRenderer::draw(const Texture& texture, const PixelRect& part, const Tran
 
     const SDL_Rect source = toSdl(part);
     const SDL_FPoint pivot{0, 0};
-    SDL_RenderCopyExF(_renderer.get(), picture.prepare(paint, {}, true), &source, &target,
+    SDL_RenderCopyExF(_renderer.get(), picture.prepare(paint, true), &source, &target,
                       -getRadian({}, place.xAxis) * 180 / std::numbers::pi, &pivot,
                       mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
 }

@@ -128,6 +128,21 @@ TEST_F(DrawingTest, TrimmedAndTurnedFramesStandWhereTheWholePictureWould)
     }
 }
 
+TEST_F(DrawingTest, AMirroredPictureShowsEveryPartItIsCutTo)
+{
+    // Half of it no longer fits beside a copy of all of it, so from then on it is mirrored whole.
+    const struct {
+        int percent;
+        const char* expected;
+    } cases[]{{100, "BGRW/GRYB"}, {50, "..RW/..YB"}, {75, ".GRW/.RYB"}, {25, "...W/...B"}, {100, "BGRW/GRYB"}};
+    auto& bar = show<LoadingBar>("WRGB/BYRG");
+    bar.setFlippedX(true);
+    for (const auto& c : cases) {
+        bar.setPercent(c.percent);
+        EXPECT_EQ(corner(4, 2), c.expected) << c.percent;
+    }
+}
+
 TEST_F(DrawingTest, OnlyANineSliceImageStretches)
 {
     auto& image = show<LoadingBar>("RRRG/WWWW/WWWW/WWWW/BYYY");
