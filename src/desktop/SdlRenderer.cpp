@@ -19,6 +19,12 @@ constexpr double MAX_SOFTWARE_SIDE = 2 * MAX_IMAGE_SIDE;
 
 using TextureHandle = std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)>;
 
+/// A copy of a part that has not been drawn for so many frames (2 s) is let go: which parts are drawn mirrored changes
+/// as the figures turn, and with the map.
+constexpr std::uint64_t PART_FRAMES_KEPT = 120;
+/// How often the parts are looked over, in frames.
+constexpr std::uint64_t PART_SWEEP_FRAMES = 60;
+
 /// One of the eight upright ways to show a picture: the axes are swapped first, and then mirrored.
 struct Orientation {
     bool swapped = false;
@@ -41,6 +47,8 @@ struct Orientation {
     }
 };
 
+} // namespace
+
 class SdlTexture final : public Texture {
 public:
     SdlTexture(std::shared_ptr<SDL_Renderer> renderer, const Image& image, bool software)
@@ -59,8 +67,10 @@ public:
 
     /// A part of the texture shown another way, ready to be drawn with a paint, and where that part lies in it. Turning
     /// and mirroring are slow in software, so a copy is kept of each part that was asked for. Once the parts would take
-    /// more than the picture itself, whole copies are made of each orientation instead.
-    SDL_Texture* prepare(Paint paint, Orientation orientation, const PixelRect& part, SDL_Rect& source) const
+    /// more than the picture itself, whole copies are made of each orientation instead. `frame` counts the frames
+    /// drawn.
+    SDL_Texture* prepare(Paint paint, Orientation orientation, const PixelRect& part, SDL_Rect& source,
+                         std::uint64_t frame) const
     {
         Copy& whole = _copies[orientation.index()];
         const bool inside = part.x >= 0 && part.y >= 0 && part.width > 0 && part.height > 0
@@ -75,6 +85,7 @@ public:
                 _partArea += area;
             }
             if (found != _parts.end()) {
+                found->second.lastFrame = frame;
                 source = {0, 0, orientation.swapped ? part.height : part.width,
                           orientation.swapped ? part.width : part.height};
                 return ready(found->second, paint, false);
@@ -94,11 +105,25 @@ public:
         return ready(whole, paint, false);
     }
 
+    /// Lets go of the copies of parts that were last drawn before the frame.
+    void forgetPartsBefore(std::uint64_t frame) const
+    {
+        std::erase_if(_parts, [&](const auto& entry) {
+            if (entry.second.lastFrame >= frame)
+                return false;
+            const auto& [index, x, y, columns, rows] = entry.first;
+            _partArea -= static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows);
+            return true;
+        });
+    }
+
 private:
     struct Copy {
         TextureHandle handle{nullptr, SDL_DestroyTexture};
         Paint paint;
         bool blended = false;
+        /// For a part: the frame in which it was drawn last.
+        std::uint64_t lastFrame = 0;
     };
     /// The orientation's index, then the part.
     using PartKey = std::array<int, 5>;
@@ -161,6 +186,8 @@ private:
     /// The pixels of all of `_parts`.
     mutable std::size_t _partArea = 0;
 };
+
+namespace {
 
 /// The nearest whole pixel. The turning point lies off the half, where sums that differ in their last bit are common.
 int snap(double pixel)
@@ -240,7 +267,11 @@ Point SdlRenderer::toDesign(Point share) const
 TexturePtr SdlRenderer::createTexture(const Image& image)
 {
     auto texture = std::make_shared<SdlTexture>(_renderer, image, _software);
-    return texture->isValid() ? texture : nullptr;
+    if (!texture->isValid())
+        return nullptr;
+    if (_software)
+        _textures.push_back(texture);
+    return texture;
 }
 
 void SdlRenderer::beginFrame()
@@ -273,7 +304,7 @@ void SdlRenderer::draw(const Texture& texture, const PixelRect& part, const Tran
             SDL_RenderCopy(_renderer.get(), picture.prepare(paint), &source, &target);
         } else if (_software) {
             SDL_Rect source;
-            SDL_Texture* const copy = picture.prepare(paint, orientation, part, source);
+            SDL_Texture* const copy = picture.prepare(paint, orientation, part, source, _frame);
             SDL_RenderCopy(_renderer.get(), copy, &source, &target);
         } else {
             const SDL_Rect source = toSdl(part);
@@ -328,6 +359,15 @@ void SdlRenderer::setClip(const Rect& area)
 void SdlRenderer::endFrame()
 {
     SDL_RenderFlush(_renderer.get());
+    if (++_frame % PART_SWEEP_FRAMES != 0)
+        return;
+    std::erase_if(_textures, [](const std::weak_ptr<const SdlTexture>& texture) { return texture.expired(); });
+    if (_frame > PART_FRAMES_KEPT) {
+        for (const auto& texture : _textures) {
+            if (const auto held = texture.lock())
+                held->forgetPartsBefore(_frame - PART_FRAMES_KEPT);
+        }
+    }
 }
 
 void SdlRenderer::present()

@@ -9,6 +9,8 @@ struct SDL_Window;
 
 namespace nuvo {
 
+class SdlTexture;
+
 /// The picture keeps its shape: it is scaled to fit its target and centred there.
 class SdlRenderer final : public Renderer {
 public:
@@ -47,6 +49,10 @@ private:
     double _scale = 1;
     /// The pixel of the design origin.
     Point _origin;
+    /// The frames drawn.
+    std::uint64_t _frame = 0;
+    /// In software, what has copies of parts to let go of.
+    std::vector<std::weak_ptr<const SdlTexture>> _textures;
 };
 
 } // namespace nuvo

@@ -143,6 +143,23 @@ TEST_F(DrawingTest, AMirroredPictureShowsEveryPartItIsCutTo)
     }
 }
 
+TEST_F(DrawingTest, AMirroredPartThatIsNotDrawnForAWhileIsMadeAgain)
+{
+    auto& bar = show<LoadingBar>("WRGB/BYRG");
+    bar.setFlippedX(true);
+    bar.setPercent(25);
+    EXPECT_EQ(corner(4, 2), "...W/...B");
+    // Long enough for the first part's copy to be let go, while the second one's is drawn all along.
+    bar.setPercent(50);
+    EXPECT_EQ(corner(4, 2), "..RW/..YB");
+    for (int frame = 0; frame < 200; ++frame)
+        corner(4, 2);
+    for (const auto& [percent, expected] : {std::pair{25, "...W/...B"}, {50, "..RW/..YB"}, {100, "BGRW/GRYB"}}) {
+        bar.setPercent(percent);
+        EXPECT_EQ(corner(4, 2), expected) << percent;
+    }
+}
+
 TEST_F(DrawingTest, OnlyANineSliceImageStretches)
 {
     auto& image = show<LoadingBar>("RRRG/WWWW/WWWW/WWWW/BYYY");
