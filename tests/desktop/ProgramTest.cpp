@@ -148,6 +148,23 @@ TEST_F(ProgramTest, RefusesABombAndPausesBeforeEachRetry)
     EXPECT_FALSE(writable.exists("updateFile.zip.unpacked"));
 }
 
+TEST_F(ProgramTest, RefusesAPackageThatTakesTheNameOfADownloadOrOfTheStore)
+{
+    // Either would have broken every later start: no download could be kept, or no setting stored.
+    http.serveText("/urlconfig/url.txt", "99###" + http.url("/p/"));
+    http.serveText("/p/version.txt", "c1\r\nd1\r\nf1\r\ng577\r\n");
+    http.serve("/p/g577.zip", {{makeZip({{"res/g.txt", "taken"}, {"updateFile.zip.part/x", "x"}})},
+                               {makeZip({{"res/g.txt", "taken"}, {"store.json.new/x", "x"}})},
+                               {makeZip({{"res/g.txt", "g"}})}});
+
+    playUntilSignedIn(updating());
+    EXPECT_THAT(http.takePaths(),
+                ElementsAre("/urlconfig/url.txt", "/p/version.txt", "/p/g577.zip", "/p/g577.zip", "/p/g577.zip"));
+    EXPECT_EQ(writable.read("res/g.txt"), "g");
+    for (const char* taken : {"updateFile.zip.part", "store.json.new"})
+        EXPECT_FALSE(writable.exists(taken)) << taken;
+}
+
 TEST_F(ProgramTest, EndsCleanlyDuringAStalledDownload)
 {
     http.serve("/urlconfig/url.txt", {{"99###never whole", Fault::stall}});
